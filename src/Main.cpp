@@ -1,0 +1,70 @@
+#include "Main.h"
+
+#include "About.h"
+#include "Makers.h"
+#include "SectionTable.h"
+
+TMainbox* Mainbox = nullptr;
+
+using vcl::operator""_cp1251;
+
+namespace {
+
+constexpr std::string_view kDefaultStatusText = "С д е л а н о   в   Р о с с и и"_cp1251;
+constexpr std::string_view kTitleStatusText = "С в е р н у т ь  /  Р а з в е р н у т ь"_cp1251;
+constexpr std::string_view kIntroductionStatusText = "О   п р о г р а м м е"_cp1251;
+constexpr std::string_view kCloseStatusText = "З а к р ы т ь   с л о в а р ь"_cp1251;
+
+// The text box's two geometries; its height tells which one it has.
+constexpr int kNormalMemoTop = 192;
+constexpr int kNormalMemoHeight = 201;
+constexpr int kEnlargedMemoTop = 64;
+constexpr int kEnlargedMemoHeight = 407;
+
+}  // namespace
+
+#include "Main.form.inc"
+
+TMainbox::TMainbox() : TForm("Mainbox") { vcl::buildForm<TMainbox>(*this, kMainboxForm, kMainboxControls); }
+
+template <std::size_t Section>
+void TMainbox::ShowSection(vcl::TObject*) {
+    const dictionary::SectionRow& row = dictionary::kSections[Section];
+    static constexpr dictionary::SectionFileName fileName = dictionary::sectionFileName(Section);
+    Mainbox->SetCaption(row.caption);
+    Mainbox->Memo1->Lines.LoadFromFile(fileName.data());
+    if (Mainbox->Memo1->Lines[0] != row.expectedFirstLine) Mainbox->Memo1->SetVisible(false);
+}
+
+void TMainbox::Label1Click(vcl::TObject*) {
+    if (Memo1->Height() == kEnlargedMemoHeight) {
+        Memo1->SetTop(kNormalMemoTop);
+        Memo1->SetHeight(kNormalMemoHeight);
+    } else {
+        Memo1->SetTop(kEnlargedMemoTop);
+        Memo1->SetHeight(kEnlargedMemoHeight);
+    }
+}
+
+void TMainbox::Label1MouseMove(vcl::TObject*, vcl::TShiftState, int, int) { Label3->SetCaption(kTitleStatusText); }
+
+void TMainbox::Image1MouseMove(vcl::TObject*, vcl::TShiftState, int, int) { Label3->SetCaption(kDefaultStatusText); }
+
+void TMainbox::BitBtn1MouseMove(vcl::TObject*, vcl::TShiftState, int, int) { Label3->SetCaption(kCloseStatusText); }
+
+void TMainbox::BitBtn2MouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
+    Label3->SetCaption(kIntroductionStatusText);
+}
+
+void TMainbox::BitBtn1Click(vcl::TObject*) { Close(); }
+
+void TMainbox::FormClose(vcl::TObject*, vcl::TCloseAction&) {
+    Image1->SetVisible(false);
+    SetCaption(kMainboxForm.caption);
+    Label3->SetCaption(kDefaultStatusText);
+    if (!Memo1->Visible()) {
+        Label1->SetCaption("Who we are? What do we want? "_cp1251);
+        Label3->SetCaption("Finding the truth will be hard. Surviving it will be impossible..."_cp1251);
+    }
+    Aboutbox->ShowModal();
+}

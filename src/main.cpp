@@ -1,0 +1,9 @@
+// The dictionary's entry point.
+#include "Program.h"
+
+#include <vcl/Forms.h>
+
+int main(int argc, char** argv) {
+    vcl::TApplication application(argc, argv);
+    return RunDictionary(application);
+}

@@ -1,0 +1,151 @@
+// Controls: drawn controls paint on their parent's surface; windowed controls
+// are child windows, always above the drawn ones.
+#pragma once
+
+#include "Cp1251.h"
+#include "Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace vcl {
+
+class TWinControl;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+class TControl : public TObject {
+public:
+    TControl(TWinControl* parent, std::string_view name);
+
+    const AnsiString& Name() const { return name_; }
+    TWinControl* Parent() const { return parent_; }
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+    const TBounds& Bounds() const { return bounds_; }
+    // Sizes are brought within Constraints.
+    void SetBounds(TBounds bounds);
+    void SetTop(int top);
+    void SetHeight(int height);
+
+    const TSizeConstraints& Constraints() const { return constraints_; }
+    void SetConstraints(TSizeConstraints constraints);
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors anchors) { anchors_ = anchors; }
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    const AnsiString& Caption() const { return caption_; }
+    // Setting the text already shown changes nothing and repaints nothing.
+    void SetCaption(std::string_view caption);
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+    // Input as the framework routes it; each handler runs through the
+    // application's failure report.
+    void Click();
+    void MouseMove(TShiftState shift, int x, int y);
+
+protected:
+    virtual void BoundsChanged(const TBounds& /*old*/) {}
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
+    virtual void CaptionChanged() {}
+    virtual void AppearanceChanged() {}
+
+private:
+    TBounds constrained(TBounds bounds) const;
+
+    TWinControl* parent_;
+    AnsiString name_;
+    TBounds bounds_;
+    TSizeConstraints constraints_;
+    TAnchors anchors_ = akLeft | akTop;
+    TAlign align_ = TAlign::alNone;
+    bool visible_ = true;
+    bool enabled_ = true;
+    AnsiString caption_;
+    TFont font_;
+    TColor color_ = clBtnFace;
+};
+
+// A control without a window of its own, painted by its parent.
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    virtual void Paint(QPainter& painter) const = 0;
+
+protected:
+    void BoundsChanged(const TBounds& old) override;
+    void VisibleChanged() override { Invalidate(); }
+    void CaptionChanged() override { Invalidate(); }
+    void AppearanceChanged() override { Invalidate(); }
+    void Invalidate() const;
+};
+
+// A control with a window of its own; it owns its child controls.
+class TWinControl : public TControl {
+public:
+    TWinControl(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget);
+    ~TWinControl() override;
+
+    QWidget* Handle() const { return widget_.get(); }
+
+    // Takes ownership of a child control created with this as its parent.
+    template <class Control, class... Args>
+    Control* Add(std::string_view name, Args&&... args) {
+        auto control = std::make_unique<Control>(this, name, std::forward<Args>(args)...);
+        Control* raw = control.get();
+        adopt(std::move(control));
+        return raw;
+    }
+
+    // The children, in creation order.
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+    // The drawn children, in creation order (the order they are painted in).
+    const std::vector<TGraphicControl*>& DrawnControls() const { return drawn_; }
+    // The topmost visible, enabled drawn child at a point, if any.
+    TGraphicControl* DrawnControlAt(int x, int y) const;
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+    // Keeps the children's distances to the anchored edges after a change of
+    // the client area from oldWidth × oldHeight to the current size.
+    void AlignChildren(int oldWidth, int oldHeight);
+
+protected:
+    void BoundsChanged(const TBounds& old) override;
+    void VisibleChanged() override;
+    void EnabledChanged() override;
+    void AppearanceChanged() override;
+
+private:
+    void adopt(std::unique_ptr<TControl> control);
+
+    std::unique_ptr<QWidget> widget_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::vector<TGraphicControl*> drawn_;
+    int tabOrder_ = -1;
+};
+
+}  // namespace vcl

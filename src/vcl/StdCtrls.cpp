@@ -1,0 +1,83 @@
+#include "StdCtrls.h"
+
+#include "Exceptions.h"
+#include "FileReader.h"
+#include "TextBuffer.h"
+#include "qt/PushButton.h"
+#include "qt/Style.h"
+#include "qt/TextBox.h"
+
+#include <QPainter>
+
+namespace vcl {
+
+void TLabel::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    AppearanceChanged();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    AppearanceChanged();
+}
+
+void TLabel::Paint(QPainter& painter) const {
+    const QRect place(Left(), Top(), Width(), Height());
+    if (!transparent_) painter.fillRect(place, qt::colorOf(Color()));
+    if (Caption().empty()) return;
+    painter.setFont(qt::fontOf(Font()));
+    painter.setPen(qt::colorOf(Font().Color));
+    const QString text = qt::toQString(Caption());
+    if (wordWrap_) {
+        painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        return;
+    }
+    // A single line wider than the label is centred and cut off at both ends.
+    const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+    const QRect line(place.left() + (place.width() - textWidth) / 2, place.top(), textWidth, place.height());
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+TButton::TButton(TWinControl* parent, std::string_view name)
+    : TButton(parent, name, std::make_unique<qt::PushButton>(*this, parent->Handle())) {}
+
+TButton::TButton(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget)
+    : TWinControl(parent, name, std::move(widget)) {}
+
+void TButton::CaptionChanged() { static_cast<QPushButton*>(Handle())->setText(qt::toQString(Caption())); }
+
+TMemo::TMemo(TWinControl* parent, std::string_view name)
+    : TWinControl(parent, name, std::make_unique<qt::TextBox>(parent->Handle())) {}
+
+void TMemo::replaceText(AnsiString text) {
+    if (text == text_) return;
+    text.resize(textBeforeNul(text).size());
+    if (text.size() > kCapacity) throw ETextTooLarge();
+
+    // Redrawing waits until the new text is in; a hidden box stays hidden.
+    QWidget* box = Handle();
+    box->setUpdatesEnabled(false);
+    text_ = std::move(text);
+    static_cast<qt::TextBox*>(box)->showText(text_);
+    box->setUpdatesEnabled(true);
+    box->setVisible(Visible());
+    box->update();
+}
+
+void TMemoLines::LoadFromFile(const AnsiString& fileName) {
+    AnsiString text = readWholeFile(fileName, TMemo::kCapacity);
+    normaliseLineBreaks(text);
+    memo_.replaceText(std::move(text));
+}
+
+AnsiString TMemoLines::operator[](std::size_t index) const { return readLine(memo_.text_, index); }
+
+void TMemoLines::SetText(std::string_view text) {
+    AnsiString normalised(text);
+    normaliseLineBreaks(normalised);
+    memo_.replaceText(std::move(normalised));
+}
+
+const AnsiString& TMemoLines::Text() const { return memo_.text_; }
+
+}  // namespace vcl

@@ -1,0 +1,75 @@
+// Labels, push buttons and the read-only multi-line text box.
+#pragma once
+
+#include "Controls.h"
+
+#include <cstdint>
+
+namespace vcl {
+
+class TLabel : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+    // Opaque labels fill their rectangle first; the text is centred on each
+    // line, starts at the top edge and is cut off at the label's edges.
+    void Paint(QPainter& painter) const override;
+
+private:
+    bool transparent_ = false;
+    bool wordWrap_ = false;
+};
+
+class TButton : public TWinControl {
+public:
+    TButton(TWinControl* parent, std::string_view name);
+
+protected:
+    TButton(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget);
+    void CaptionChanged() override;
+};
+
+class TMemo;
+
+// The text box's text as lines, each ending in CR LF but the last.
+class TMemoLines {
+public:
+    explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+
+    // Replaces the whole text with a file's content, its line ends made CR LF.
+    // A text equal to the current one leaves the box untouched, scroll position
+    // and caret included.
+    void LoadFromFile(const AnsiString& fileName);
+    // Line `index`, read back from the box's text (cut at kLineReadLimit).
+    AnsiString operator[](std::size_t index) const;
+    void SetText(std::string_view text);
+    const AnsiString& Text() const;
+
+private:
+    TMemo& memo_;
+};
+
+class TMemo : public TWinControl {
+public:
+    // The largest text the box takes, in bytes: beyond it loading and painting
+    // would no longer finish within about a second.
+    static constexpr std::uint64_t kCapacity = 16 * 1024 * 1024;
+
+    TMemo(TWinControl* parent, std::string_view name);
+
+    TMemoLines Lines{*this};
+
+private:
+    friend class TMemoLines;
+    // Takes `text` up to its first NUL byte, unless it equals the current text.
+    void replaceText(AnsiString text);
+
+    AnsiString text_;
+};
+
+}  // namespace vcl

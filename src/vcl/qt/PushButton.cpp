@@ -1,0 +1,57 @@
+#include "PushButton.h"
+
+#include "../Controls.h"
+#include "Input.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace vcl::qt {
+
+PushButton::PushButton(TControl& owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
+    setMouseTracking(true);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { owner_.Click(); });
+}
+
+void PushButton::mouseMoveEvent(QMouseEvent* event) {
+    QPushButton::mouseMoveEvent(event);
+    owner_.MouseMove(shiftStateOf(*event), qRound(event->position().x()), qRound(event->position().y()));
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void PictureButton::setGlyph(const QImage& glyph) {
+    glyph_ = glyph.convertToFormat(QImage::Format_ARGB32);
+    if (glyph_.isNull()) return;
+    const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
+    for (int y = 0; y < glyph_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glyph_.scanLine(y));
+        for (int x = 0; x < glyph_.width(); ++x)
+            if (line[x] == transparent) line[x] = qRgba(0, 0, 0, 0);
+    }
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (glyph_.isNull()) return;
+    const int shift = isDown() ? 1 : 0;
+    const int left = (width() - glyph_.width() + 1) / 2 + shift;
+    const int top = (height() - glyph_.height() + 1) / 2 + shift;
+    painter.drawImage(left, top, glyph_);
+}
+
+}  // namespace vcl::qt

@@ -1,0 +1,77 @@
+#include "Surface.h"
+
+#include "../Controls.h"
+#include "Input.h"
+#include "Style.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vcl::qt {
+
+Surface::Surface(TWinControl& owner, int bevelWidth, QWidget* parent)
+    : QWidget(parent), owner_(owner), bevelWidth_(bevelWidth) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const QRect area = rect();
+    painter.fillRect(area, colorOf(owner_.Color()));
+    if (bevelWidth_ > 0) {
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        for (int i = 0; i < bevelWidth_; ++i) {
+            const QRect edge = area.adjusted(i, i, -i - 1, -i - 1);
+            painter.setPen(light);
+            painter.drawLine(edge.topLeft(), edge.topRight());
+            painter.drawLine(edge.topLeft(), edge.bottomLeft());
+            painter.setPen(dark);
+            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+            painter.drawLine(edge.topRight(), edge.bottomRight());
+        }
+    }
+    for (const TGraphicControl* control : owner_.DrawnControls()) {
+        if (!control->Visible()) continue;
+        const QRect place(control->Left(), control->Top(), control->Width(), control->Height());
+        if (!event->region().intersects(place)) continue;
+        painter.save();
+        painter.setClipRect(place, Qt::IntersectClip);
+        control->Paint(painter);
+        painter.restore();
+    }
+}
+
+TControl& Surface::receiverAt(QPoint point) const {
+    TGraphicControl* drawn = owner_.DrawnControlAt(point.x(), point.y());
+    return drawn ? static_cast<TControl&>(*drawn) : owner_;
+}
+
+void Surface::mousePressEvent(QMouseEvent* event) {
+    captured_ = &receiverAt(event->position().toPoint());
+    clickPending_ = event->button() == Qt::LeftButton;
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
+    captured_ = &receiverAt(event->position().toPoint());
+    clickPending_ = false;
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    TControl& receiver = (captured_ && event->buttons() != Qt::NoButton) ? *captured_ : receiverAt(point);
+    const QPoint local = &receiver == &owner_ ? point : point - QPoint(receiver.Left(), receiver.Top());
+    receiver.MouseMove(shiftStateOf(*event), local.x(), local.y());
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event) {
+    TControl* pressed = captured_;
+    const bool click = clickPending_ && event->button() == Qt::LeftButton;
+    if (event->buttons() == Qt::NoButton) captured_ = nullptr;
+    clickPending_ = false;
+    if (click && pressed && pressed != &owner_ && &receiverAt(event->position().toPoint()) == pressed) pressed->Click();
+}
+
+}  // namespace vcl::qt

@@ -1,0 +1,321 @@
+// The program's pictures: the committed files are exactly what the generator
+// draws, they have the formats the windows expect, and the program's JPEG
+// decoder reads them (and rejects damaged data without crashing).
+
+#include "vcl/JpegImage.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRect>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <span>
+
+namespace {
+
+const QString pictures = QStringLiteral(PICTURES_DIR);
+
+const QStringList generatedFiles{
+    "background.jpg",
+    "logo.jpg",
+    "close-glyph.bmp",
+    "intro-glyph.bmp",
+    "app.ico",
+    "icons/16x16/kvarzel-slang-dictionary.png",
+    "icons/32x32/kvarzel-slang-dictionary.png",
+    "icons/48x48/kvarzel-slang-dictionary.png",
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+unsigned u8(const QByteArray& b, qsizetype at) { return static_cast<unsigned char>(b.at(at)); }
+unsigned le16(const QByteArray& b, qsizetype at) { return u8(b, at) | u8(b, at + 1) << 8; }
+std::uint32_t le32(const QByteArray& b, qsizetype at) { return le16(b, at) | std::uint32_t(le16(b, at + 2)) << 16; }
+std::int32_t les32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(le32(b, at)); }
+unsigned be16(const QByteArray& b, qsizetype at) { return u8(b, at) << 8 | u8(b, at + 1); }
+
+std::span<const unsigned char> bytesOf(const QByteArray& data)
+{
+    return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
+}
+
+// Bytes per row of a bottom-up Windows bitmap.
+int stride(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+
+} // namespace
+
+class PictureTests : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir fresh;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(fresh.isValid());
+        QProcess generator;
+        generator.start(QStringLiteral(PICTURE_GENERATOR), {fresh.path()});
+        QVERIFY(generator.waitForFinished(120000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 0);
+    }
+
+    // A changed generator must come with regenerated pictures, and a hand-edited
+    // picture is caught as well.
+    void generatorReproducesCommittedFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : generatedFiles)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void generatorReproducesCommittedFile()
+    {
+        QFETCH(QString, name);
+        const QByteArray committed = readAll(pictures + '/' + name);
+        QVERIFY2(!committed.isEmpty(), qPrintable("missing " + name));
+        QVERIFY2(readAll(fresh.filePath(name)) == committed, qPrintable(name + " differs from a fresh run"));
+    }
+
+    void jpegIsBaselineJfifYCbCr_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("background") << "background.jpg" << 600 << 512;
+        QTest::newRow("logo") << "logo.jpg" << 480 << 175;
+    }
+    void jpegIsBaselineJfifYCbCr()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QByteArray b = readAll(pictures + '/' + name);
+        QVERIFY(b.size() > 20);
+        QCOMPARE(be16(b, 0), 0xFFD8u);
+        QCOMPARE(be16(b, 2), 0xFFE0u); // APP0 comes first
+        QCOMPARE(b.mid(6, 5), QByteArray("JFIF", 5));
+
+        // Walk the marker segments up to the start of scan; the only frame must be SOF0.
+        int frames = 0;
+        qsizetype at = 2;
+        while (at + 4 <= b.size() && u8(b, at) == 0xFF && u8(b, at + 1) != 0xDA) {
+            const unsigned marker = u8(b, at + 1);
+            const unsigned length = be16(b, at + 2);
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                ++frames;
+                QCOMPARE(marker, 0xC0u);
+                QCOMPARE(u8(b, at + 4), 8u);
+                QCOMPARE(int(be16(b, at + 5)), height);
+                QCOMPARE(int(be16(b, at + 7)), width);
+                QCOMPARE(u8(b, at + 9), 3u);
+                for (unsigned c = 0; c < 3; ++c)
+                    QCOMPARE(u8(b, at + 10 + 3 * c), c + 1); // component ids 1, 2, 3: Y, Cb, Cr
+            }
+            at += 2 + length;
+        }
+        QCOMPARE(frames, 1);
+        QCOMPARE(be16(b, b.size() - 2), 0xFFD9u);
+    }
+
+    // The picture buttons show black as the button face, so the glyphs may hold
+    // only black, the grey lines, yellow and the pale yellows of the edges.
+    void glyphBitmap_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("symbol");
+        QTest::newRow("close") << "close-glyph.bmp" << QSize(18, 17);
+        QTest::newRow("intro") << "intro-glyph.bmp" << QSize(14, 20);
+    }
+    void glyphBitmap()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, symbol);
+        const QByteArray b = readAll(pictures + '/' + name);
+        const int rowBytes = stride(30, 24);
+        QCOMPARE(b.size(), 54 + rowBytes * 30);
+        QCOMPARE(b.left(2), QByteArray("BM"));
+        QCOMPARE(le32(b, 2), std::uint32_t(b.size()));
+        QCOMPARE(le32(b, 10), 54u);
+        QCOMPARE(le32(b, 14), 40u);
+        QCOMPARE(les32(b, 18), 30);
+        QCOMPARE(les32(b, 22), 30); // positive: rows stored bottom-up
+        QCOMPARE(le16(b, 26), 1u);
+        QCOMPARE(le16(b, 28), 24u);
+        QCOMPARE(le32(b, 30), 0u); // BI_RGB
+
+        QRect symbolBox;
+        QSet<QRgb> seen;
+        for (int row = 0; row < 30; ++row) {
+            const qsizetype line = 54 + qsizetype(row) * rowBytes;
+            QCOMPARE(b.mid(line + 90, rowBytes - 90), QByteArray(rowBytes - 90, '\0'));
+            for (int x = 0; x < 30; ++x) {
+                const QRgb c = qRgb(int(u8(b, line + 3 * x + 2)), int(u8(b, line + 3 * x + 1)), int(u8(b, line + 3 * x)));
+                seen.insert(c);
+                const bool paleYellow = qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) >= 0x4D && qBlue(c) <= 0xF0;
+                const bool allowed = c == qRgb(0, 0, 0) || c == qRgb(128, 128, 128) || c == qRgb(255, 255, 0) || paleYellow;
+                QVERIFY2(allowed, qPrintable(QString("colour %1 at %2,%3").arg(c, 6, 16).arg(x).arg(29 - row)));
+                if (qRed(c) == 255)
+                    symbolBox |= QRect(x, 29 - row, 1, 1);
+            }
+        }
+        QCOMPARE(u8(b, 54) | u8(b, 55) | u8(b, 56), 0u); // the bottom-left pixel is black
+        QVERIFY(seen.contains(qRgb(128, 128, 128)));
+        QVERIFY(seen.contains(qRgb(255, 255, 0)));
+        QVERIFY(seen.size() > 4); // some pale yellow edge pixels
+
+        // The symbol has about the stated size and stands in the middle.
+        QVERIFY2(qAbs(symbolBox.width() - symbol.width()) <= 1 && qAbs(symbolBox.height() - symbol.height()) <= 1,
+                 qPrintable(QString("symbol is %1 x %2").arg(symbolBox.width()).arg(symbolBox.height())));
+        QVERIFY(qAbs(symbolBox.left() + symbolBox.right() - 29) <= 1);
+        QVERIFY(qAbs(symbolBox.top() + symbolBox.bottom() - 29) <= 1);
+    }
+
+    void iconHoldsSixMaskedImages()
+    {
+        const QByteArray b = readAll(pictures + "/app.ico");
+        QVERIFY(b.size() > 6);
+        QCOMPARE(le16(b, 0), 0u);
+        QCOMPARE(le16(b, 2), 1u);
+        QCOMPARE(le16(b, 4), 6u);
+
+        const struct {
+            int size;
+            int bits;
+        } expected[6] = {{16, 8}, {32, 8}, {48, 8}, {48, 4}, {32, 4}, {16, 4}};
+        const QRgb windows16[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                                    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+        std::uint32_t next = 6 + 16 * 6;
+        for (int i = 0; i < 6; ++i) {
+            const int n = expected[i].size, bits = expected[i].bits;
+            const qsizetype entry = 6 + 16 * i;
+            QCOMPARE(int(u8(b, entry)), n);
+            QCOMPARE(int(u8(b, entry + 1)), n);
+            QCOMPARE(u8(b, entry + 2), bits == 4 ? 16u : 0u);
+            QCOMPARE(le16(b, entry + 4), 1u);
+            QCOMPARE(int(le16(b, entry + 6)), bits);
+            const int colours = 1 << bits;
+            const std::uint32_t size = 40 + 4 * colours + (stride(n, bits) + stride(n, 1)) * n;
+            QCOMPARE(le32(b, entry + 8), size);
+            QCOMPARE(le32(b, entry + 12), next); // images follow one another in directory order
+            const qsizetype at = next;
+            next += size;
+            QVERIFY(next <= std::uint32_t(b.size()));
+
+            QCOMPARE(le32(b, at), 40u);
+            QCOMPARE(les32(b, at + 4), n);
+            QCOMPARE(les32(b, at + 8), 2 * n); // XOR bitmap and AND mask
+            QCOMPARE(int(le16(b, at + 14)), bits);
+            QCOMPARE(le32(b, at + 16), 0u);
+            if (bits == 4)
+                for (int c = 0; c < 16; ++c)
+                    QCOMPARE(le32(b, at + 40 + 4 * c), windows16[c]); // stored as blue, green, red, 0
+
+            // The chip stands on a corner: the picture's corners are masked out, its middle is not.
+            const qsizetype mask = at + 40 + 4 * colours + stride(n, bits) * n;
+            auto transparent = [&](int x, int y) { return (u8(b, mask + (n - 1 - y) * stride(n, 1) + x / 8) >> (7 - x % 8)) & 1; };
+            for (const QPoint corner : {QPoint(0, 0), QPoint(n - 1, 0), QPoint(0, n - 1), QPoint(n - 1, n - 1)})
+                QVERIFY(transparent(corner.x(), corner.y()));
+            QVERIFY(!transparent(n / 2, n / 2));
+        }
+        QCOMPARE(next, std::uint32_t(b.size()));
+
+        QImageReader reader(pictures + "/app.ico");
+        QCOMPARE(reader.imageCount(), 6);
+    }
+
+    void themeIconIsTransparentAroundChip_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("32") << 32;
+        QTest::newRow("48") << 48;
+    }
+    void themeIconIsTransparentAroundChip()
+    {
+        QFETCH(int, size);
+        const QImage icon(pictures + QString("/icons/%1x%1/kvarzel-slang-dictionary.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+
+    // Our decoder gives the same picture as Qt's own JPEG reader.
+    void decoderReadsPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("background") << "background.jpg" << QSize(600, 512);
+        QTest::newRow("logo") << "logo.jpg" << QSize(480, 175);
+    }
+    void decoderReadsPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QByteArray data = readAll(pictures + '/' + name);
+        const QImage decoded = vcl::decodeJpeg(bytesOf(data));
+        QCOMPARE(decoded.size(), size);
+        const QImage reference = QImage::fromData(data, "JPEG");
+        QCOMPARE(reference.size(), size);
+        const int w = size.width(), h = size.height();
+        for (const QPoint p : {QPoint(0, 0), QPoint(w / 3, h / 4), QPoint(w / 2, h / 3), QPoint(2 * w / 3, h / 2), QPoint(w - 9, h - 28),
+                               QPoint(w - 1, h - 1)}) {
+            const QRgb a = decoded.pixel(p), r = reference.pixel(p);
+            QVERIFY2(qAbs(qRed(a) - qRed(r)) <= 2 && qAbs(qGreen(a) - qGreen(r)) <= 2 && qAbs(qBlue(a) - qBlue(r)) <= 2,
+                     qPrintable(QString("pixel %1,%2: %3 vs %4").arg(p.x()).arg(p.y()).arg(a, 8, 16).arg(r, 8, 16)));
+        }
+    }
+
+    // The About box's panel and button cover the logo's lower corners; no
+    // letter may hide there.
+    void logoLeavesCoveredCornersBlack()
+    {
+        const QImage logo = vcl::decodeJpeg(bytesOf(readAll(pictures + "/logo.jpg")));
+        QVERIFY(!logo.isNull());
+        for (const QRect covered : {QRect(8, 104, 98, 71), QRect(376, 104, 98, 71)})
+            for (int y = covered.top(); y <= covered.bottom(); ++y)
+                for (int x = covered.left(); x <= covered.right(); ++x)
+                    QVERIFY2(qGray(logo.pixel(x, y)) < 24, qPrintable(QString("letter under a control at %1,%2").arg(x).arg(y)));
+    }
+
+    void decoderRejectsDamagedData_data()
+    {
+        const QByteArray good = readAll(pictures + "/background.jpg");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a JPEG") << QByteArray("GIF89a this is not a JPEG at all");
+        QTest::newRow("start marker only") << good.left(2);
+        QTest::newRow("headers only") << good.left(600);
+        QTest::newRow("cut in the middle") << good.left(good.size() / 2);
+        QTest::newRow("last byte missing") << good.left(good.size() - 1);
+        QByteArray scrambled = good;
+        for (qsizetype i = 300; i < scrambled.size(); i += 7)
+            scrambled[i] = char(0xFF);
+        QTest::newRow("scrambled") << scrambled;
+    }
+    void decoderRejectsDamagedData()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(vcl::decodeJpeg(bytesOf(data)).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureTests)
+#include "PictureTests.moc"

@@ -1,0 +1,59 @@
+// Draws the program's pictures into the folder given as the only argument.
+// Every run writes the same bytes, so the results can be kept in the sources
+// and checked against a fresh run.
+
+#include "Pictures.h"
+#include "Writers.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+constexpr const char* logoFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+
+picgen::Bytes encodePng(const QImage& image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode PNG");
+    return picgen::Bytes(data.begin(), data.end());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: picture-generator OUTPUT-FOLDER\n";
+        return 2;
+    }
+    // Fonts are loaded from files, so no display is needed and none may influence the drawing.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    try {
+        using namespace picgen;
+        const std::filesystem::path out = argv[1];
+        writeFile(out / "background.jpg", encodeJpeg(drawBackground(), 90, false));
+        writeFile(out / "logo.jpg", encodeJpeg(drawLogo(QString::fromUtf8(logoFont)), 90, true));
+        writeFile(out / "close-glyph.bmp", encodeBmp24(drawCloseGlyph()));
+        writeFile(out / "intro-glyph.bmp", encodeBmp24(drawIntroGlyph()));
+        writeFile(out / "app.ico", encodeIco(drawChipIconImages()));
+        for (int size : {16, 32, 48}) {
+            const auto name = std::to_string(size) + "x" + std::to_string(size);
+            writeFile(out / "icons" / name / "kvarzel-slang-dictionary.png", encodePng(drawChipPicture(size)));
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "picture-generator: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
