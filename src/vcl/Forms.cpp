@@ -159,7 +159,11 @@ int TApplication::Run() {
     return 0;
 }
 
-void TApplication::Terminate() { QMetaObject::invokeMethod(toolkit_.get(), &QCoreApplication::quit, Qt::QueuedConnection); }
+// exit rather than quit: Qt's quit first asks every window to close, which
+// would run the main form's close handler a second time.
+void TApplication::Terminate() {
+    QMetaObject::invokeMethod(toolkit_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
 
 void TApplication::destroyForms() {
     for (const auto& form : forms_) form->Hide();

@@ -15,8 +15,7 @@ struct ErrorManager {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void jumpOnError(j_common_ptr info)
-{
+[[noreturn]] void jumpOnError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
@@ -26,8 +25,7 @@ void stayQuiet(j_common_ptr) {}
 
 // Holds only trivially destructible locals, so the long jump skips no
 // destructor. Fills *image and returns true on success.
-bool decode(const unsigned char* data, unsigned long size, QImage* image)
-{
+bool decode(const unsigned char* data, unsigned long size, QImage* image) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -66,8 +64,7 @@ bool decode(const unsigned char* data, unsigned long size, QImage* image)
 
 } // namespace
 
-QImage decodeJpeg(std::span<const unsigned char> bytes)
-{
+QImage decodeJpeg(std::span<const unsigned char> bytes) {
     if (bytes.empty())
         return {};
     QImage image;

@@ -34,8 +34,7 @@ const QStringList generatedFiles{
     "icons/48x48/kvarzel-slang-dictionary.png",
 };
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -48,8 +47,7 @@ std::uint32_t le32(const QByteArray& b, qsizetype at) { return le16(b, at) | std
 std::int32_t les32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(le32(b, at)); }
 unsigned be16(const QByteArray& b, qsizetype at) { return u8(b, at) << 8 | u8(b, at + 1); }
 
-std::span<const unsigned char> bytesOf(const QByteArray& data)
-{
+std::span<const unsigned char> bytesOf(const QByteArray& data) {
     return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
 }
 
@@ -65,8 +63,7 @@ private:
     QTemporaryDir fresh;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(fresh.isValid());
         QProcess generator;
         generator.start(QStringLiteral(PICTURE_GENERATOR), {fresh.path()});
@@ -77,30 +74,26 @@ private slots:
 
     // A changed generator must come with regenerated pictures, and a hand-edited
     // picture is caught as well.
-    void generatorReproducesCommittedFile_data()
-    {
+    void generatorReproducesCommittedFile_data() {
         QTest::addColumn<QString>("name");
         for (const QString& name : generatedFiles)
             QTest::newRow(qPrintable(name)) << name;
     }
-    void generatorReproducesCommittedFile()
-    {
+    void generatorReproducesCommittedFile() {
         QFETCH(QString, name);
         const QByteArray committed = readAll(pictures + '/' + name);
         QVERIFY2(!committed.isEmpty(), qPrintable("missing " + name));
         QVERIFY2(readAll(fresh.filePath(name)) == committed, qPrintable(name + " differs from a fresh run"));
     }
 
-    void jpegIsBaselineJfifYCbCr_data()
-    {
+    void jpegIsBaselineJfifYCbCr_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::newRow("background") << "background.jpg" << 600 << 512;
         QTest::newRow("logo") << "logo.jpg" << 480 << 175;
     }
-    void jpegIsBaselineJfifYCbCr()
-    {
+    void jpegIsBaselineJfifYCbCr() {
         QFETCH(QString, name);
         QFETCH(int, width);
         QFETCH(int, height);
@@ -135,15 +128,13 @@ private slots:
 
     // The picture buttons show black as the button face, so the glyphs may hold
     // only black, the grey lines, yellow and the pale yellows of the edges.
-    void glyphBitmap_data()
-    {
+    void glyphBitmap_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("symbol");
         QTest::newRow("close") << "close-glyph.bmp" << QSize(18, 17);
         QTest::newRow("intro") << "intro-glyph.bmp" << QSize(14, 20);
     }
-    void glyphBitmap()
-    {
+    void glyphBitmap() {
         QFETCH(QString, name);
         QFETCH(QSize, symbol);
         const QByteArray b = readAll(pictures + '/' + name);
@@ -186,8 +177,7 @@ private slots:
         QVERIFY(qAbs(symbolBox.top() + symbolBox.bottom() - 29) <= 1);
     }
 
-    void iconHoldsSixMaskedImages()
-    {
+    void iconHoldsSixMaskedImages() {
         const QByteArray b = readAll(pictures + "/app.ico");
         QVERIFY(b.size() > 6);
         QCOMPARE(le16(b, 0), 0u);
@@ -239,15 +229,13 @@ private slots:
         QCOMPARE(reader.imageCount(), 6);
     }
 
-    void themeIconIsTransparentAroundChip_data()
-    {
+    void themeIconIsTransparentAroundChip_data() {
         QTest::addColumn<int>("size");
         QTest::newRow("16") << 16;
         QTest::newRow("32") << 32;
         QTest::newRow("48") << 48;
     }
-    void themeIconIsTransparentAroundChip()
-    {
+    void themeIconIsTransparentAroundChip() {
         QFETCH(int, size);
         const QImage icon(pictures + QString("/icons/%1x%1/kvarzel-slang-dictionary.png").arg(size));
         QCOMPARE(icon.size(), QSize(size, size));
@@ -258,15 +246,13 @@ private slots:
     }
 
     // Our decoder gives the same picture as Qt's own JPEG reader.
-    void decoderReadsPicture_data()
-    {
+    void decoderReadsPicture_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::newRow("background") << "background.jpg" << QSize(600, 512);
         QTest::newRow("logo") << "logo.jpg" << QSize(480, 175);
     }
-    void decoderReadsPicture()
-    {
+    void decoderReadsPicture() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         const QByteArray data = readAll(pictures + '/' + name);
@@ -285,8 +271,7 @@ private slots:
 
     // The About box's panel and button cover the logo's lower corners; no
     // letter may hide there.
-    void logoLeavesCoveredCornersBlack()
-    {
+    void logoLeavesCoveredCornersBlack() {
         const QImage logo = vcl::decodeJpeg(bytesOf(readAll(pictures + "/logo.jpg")));
         QVERIFY(!logo.isNull());
         for (const QRect covered : {QRect(8, 104, 98, 71), QRect(376, 104, 98, 71)})
@@ -295,8 +280,7 @@ private slots:
                     QVERIFY2(qGray(logo.pixel(x, y)) < 24, qPrintable(QString("letter under a control at %1,%2").arg(x).arg(y)));
     }
 
-    void decoderRejectsDamagedData_data()
-    {
+    void decoderRejectsDamagedData_data() {
         const QByteArray good = readAll(pictures + "/background.jpg");
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("empty") << QByteArray();
@@ -310,8 +294,7 @@ private slots:
             scrambled[i] = char(0xFF);
         QTest::newRow("scrambled") << scrambled;
     }
-    void decoderRejectsDamagedData()
-    {
+    void decoderRejectsDamagedData() {
         QFETCH(QByteArray, data);
         QVERIFY(vcl::decodeJpeg(bytesOf(data)).isNull());
     }

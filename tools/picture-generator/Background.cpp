@@ -2,7 +2,7 @@
 #include "Pictures.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace picgen {
 namespace {
@@ -21,8 +21,7 @@ constexpr Colour black{28, 27, 23};
 // colour where its own noise field passes a threshold. The fields are warped
 // by a further noise so that the edges wander like painted camouflage, and
 // stretched horizontally as woodland patterns are.
-Colour patchAt(double x, double y)
-{
+Colour patchAt(double x, double y) {
     const double wx = x + 36 * (fractalNoise(x / 70, y / 70, 11, 3) - 0.5);
     const double wy = y + 36 * (fractalNoise(x / 70, y / 70, 12, 3) - 0.5);
 
@@ -43,8 +42,7 @@ Colour patchAt(double x, double y)
 
 // Plain weave: threads two pixels wide cross over and under each other in a
 // checkerboard, each thread lit on one side and with its own slight shade.
-double weaveAt(int x, int y)
-{
+double weaveAt(int x, int y) {
     const bool warpOnTop = ((x >> 1) + (y >> 1)) & 1;
     const int across = warpOnTop ? x : y;
     const int thread = across >> 1;
@@ -56,8 +54,7 @@ double weaveAt(int x, int y)
 
 } // namespace
 
-QImage drawBackground()
-{
+QImage drawBackground() {
     constexpr int width = 600;
     constexpr int height = 512;
     constexpr int samples = 3;

@@ -33,8 +33,7 @@ struct Layout {
     double rim;       // width of the body's bevelled rim
 };
 
-Layout layoutFor(int size)
-{
+Layout layoutFor(int size) {
     if (size <= 16)
         return {3, 0.56, 0.17, 0.34, 0.46, 0.16};
     if (size <= 32)
@@ -42,8 +41,7 @@ Layout layoutFor(int size)
     return {6, 0.72, 0.075, 0.27, 0.50, 0.10};
 }
 
-Sample chipAt(double u, double v, const Layout& layout, int size)
-{
+Sample chipAt(double u, double v, const Layout& layout, int size) {
     const double au = std::abs(u), av = std::abs(v);
     if (au <= 1 && av <= 1) {
         if (au <= layout.core && av <= layout.core) {
@@ -101,8 +99,7 @@ struct Rendered {
     std::vector<int> vga;
 };
 
-Rendered render(int size)
-{
+Rendered render(int size) {
     constexpr int samples = 8;
     const Layout layout = layoutFor(size);
     // Fit the turned chip, pins included, into the square with a small margin.
@@ -148,8 +145,7 @@ Rendered render(int size)
 
 // The 256-colour palette: the 16 standard colours, the 6 x 6 x 6 colour cube,
 // and 24 browns, tans and golds for the chip's own shades.
-std::vector<QRgb> palette256()
-{
+std::vector<QRgb> palette256() {
     std::vector<QRgb> palette(windowsPalette.begin(), windowsPalette.end());
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
@@ -164,8 +160,7 @@ std::vector<QRgb> palette256()
     return palette;
 }
 
-std::uint8_t nearest(const std::vector<QRgb>& palette, QRgb colour)
-{
+std::uint8_t nearest(const std::vector<QRgb>& palette, QRgb colour) {
     std::size_t best = 0;
     int bestDistance = 1 << 30;
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -181,8 +176,7 @@ std::uint8_t nearest(const std::vector<QRgb>& palette, QRgb colour)
     return static_cast<std::uint8_t>(best);
 }
 
-IconImage paletteImage(const Rendered& chip, int bitsPerPixel)
-{
+IconImage paletteImage(const Rendered& chip, int bitsPerPixel) {
     IconImage image;
     image.size = chip.size;
     image.bitsPerPixel = bitsPerPixel;
@@ -201,15 +195,13 @@ IconImage paletteImage(const Rendered& chip, int bitsPerPixel)
 
 } // namespace
 
-std::vector<IconImage> drawChipIconImages()
-{
+std::vector<IconImage> drawChipIconImages() {
     const Rendered small = render(16), middle = render(32), large = render(48);
     return {paletteImage(small, 8), paletteImage(middle, 8), paletteImage(large, 8),
             paletteImage(large, 4), paletteImage(middle, 4), paletteImage(small, 4)};
 }
 
-QImage drawChipPicture(int size)
-{
+QImage drawChipPicture(int size) {
     const Rendered chip = render(size);
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)

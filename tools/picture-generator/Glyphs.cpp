@@ -16,8 +16,7 @@ constexpr QRgb yellow = 0xFFFFFF00;
 // the upper-left and lower-right quarters, vertical in the other two. Lines
 // sit on coordinates 1, 4, 7 … so that column 0 and the bottom-left pixel stay
 // black: the picture button treats that pixel's colour as transparent.
-QRgb groundAt(int x, int y)
-{
+QRgb groundAt(int x, int y) {
     const bool left = x < glyphSize / 2;
     const bool top = y < glyphSize / 2;
     const int across = left == top ? y : x;
@@ -28,8 +27,7 @@ QRgb groundAt(int x, int y)
 // samples; full coverage is pure yellow and partial coverage one of the pale
 // yellows (blue 0x4D nearly covered … 0xF0 barely covered), so the picture
 // holds no colour besides black, grey, yellow and those pale yellows.
-QImage drawGlyph(const std::function<bool(double, double)>& shape)
-{
+QImage drawGlyph(const std::function<bool(double, double)>& shape) {
     constexpr int samples = 8;
     constexpr int full = samples * samples;
     QImage image(glyphSize, glyphSize, QImage::Format_RGB32);
@@ -52,8 +50,7 @@ QImage drawGlyph(const std::function<bool(double, double)>& shape)
     return image;
 }
 
-double distanceToSegment(double px, double py, double ax, double ay, double bx, double by)
-{
+double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
     const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return std::hypot(px - ax - t * dx, py - ay - t * dy);
@@ -61,8 +58,7 @@ double distanceToSegment(double px, double py, double ax, double ay, double bx, 
 
 } // namespace
 
-QImage drawCloseGlyph()
-{
+QImage drawCloseGlyph() {
     // Two slanted bars whose ends are cut level with the top and bottom of an
     // 18 x 17 box in the middle of the picture, like the letter X of a bold
     // typeface. The cuts lie on pixel edges so that they stay crisp.
@@ -77,8 +73,7 @@ QImage drawCloseGlyph()
     });
 }
 
-QImage drawIntroGlyph()
-{
+QImage drawIntroGlyph() {
     // A bold question mark 14 wide and 20 high: a hook round the upper half,
     // a stem down the middle and a square dot underneath.
     constexpr double cx = 15, cy = 12;              // centre of the hook

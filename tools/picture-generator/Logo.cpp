@@ -20,8 +20,7 @@ constexpr int scale = 4; // the letters are shaded at 4 x 4 samples per pixel
 // Squared Euclidean distance from every cell to the nearest cell where
 // `target` holds, by the separable lower-envelope method: one exact 1-D pass
 // down the columns, then one along the rows.
-std::vector<double> squaredDistance(const std::vector<bool>& target, int width, int height)
-{
+std::vector<double> squaredDistance(const std::vector<bool>& target, int width, int height) {
     constexpr double far = 1e20;
     constexpr double infinity = std::numeric_limits<double>::infinity();
     std::vector<double> grid(target.size());
@@ -77,8 +76,7 @@ std::vector<double> squaredDistance(const std::vector<bool>& target, int width, 
     return grid;
 }
 
-QPainterPath textPath(const QString& fontFile, const QString& text, double pixelSize)
-{
+QPainterPath textPath(const QString& fontFile, const QString& text, double pixelSize) {
     const QRawFont font(fontFile, pixelSize, QFont::PreferNoHinting);
     if (!font.isValid())
         throw std::runtime_error("cannot load font " + fontFile.toStdString());
@@ -100,14 +98,12 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
+Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
 // Golden at the top of the letters, deepening to orange at the baseline.
-Rgb fillAt(double t)
-{
+Rgb fillAt(double t) {
     constexpr Rgb top{255, 226, 120};
     constexpr Rgb middle{255, 170, 30};
     constexpr Rgb bottom{226, 100, 0};
@@ -117,8 +113,7 @@ Rgb fillAt(double t)
 
 } // namespace
 
-QImage drawLogo(const QString& fontFile)
-{
+QImage drawLogo(const QString& fontFile) {
     const int width = logoWidth * scale;
     const int height = logoHeight * scale;
 

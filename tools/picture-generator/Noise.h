@@ -6,8 +6,7 @@
 // Deterministic noise from an integer hash, so every run draws the same pixels.
 namespace picgen {
 
-constexpr std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
+constexpr std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     std::uint32_t h = seed * 0x9E3779B9u;
     h ^= static_cast<std::uint32_t>(x) * 0x85EBCA6Bu;
     h = (h << 13) | (h >> 19);
@@ -21,14 +20,12 @@ constexpr std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
 }
 
 // A value in [0, 1) for one lattice point.
-constexpr double unitHash(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
+constexpr double unitHash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     return static_cast<double>(hash(x, y, seed)) / 4294967296.0;
 }
 
 // Value noise with quintic interpolation between lattice points; range [0, 1).
-inline double valueNoise(double x, double y, std::uint32_t seed)
-{
+inline double valueNoise(double x, double y, std::uint32_t seed) {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const auto ix = static_cast<std::int32_t>(fx);
@@ -47,8 +44,7 @@ inline double valueNoise(double x, double y, std::uint32_t seed)
 }
 
 // Sum of octaves of value noise, normalised back to [0, 1).
-inline double fractalNoise(double x, double y, std::uint32_t seed, int octaves, double persistence = 0.5)
-{
+inline double fractalNoise(double x, double y, std::uint32_t seed, int octaves, double persistence = 0.5) {
     double sum = 0;
     double weight = 0;
     double amplitude = 1;

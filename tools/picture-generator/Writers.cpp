@@ -9,26 +9,22 @@
 namespace picgen {
 namespace {
 
-void put16(Bytes& out, unsigned value)
-{
+void put16(Bytes& out, unsigned value) {
     out.push_back(static_cast<unsigned char>(value & 0xFF));
     out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
 }
 
-void put32(Bytes& out, std::uint32_t value)
-{
+void put32(Bytes& out, std::uint32_t value) {
     put16(out, value & 0xFFFF);
     put16(out, value >> 16);
 }
 
 // Bytes per row of a bottom-up Windows bitmap: rows are padded to 4 bytes.
-int strideOf(int width, int bitsPerPixel)
-{
+int strideOf(int width, int bitsPerPixel) {
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-void putInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, std::uint32_t imageSize)
-{
+void putInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, std::uint32_t imageSize) {
     put32(out, 40);
     put32(out, static_cast<std::uint32_t>(width));
     put32(out, static_cast<std::uint32_t>(height));
@@ -44,8 +40,7 @@ void putInfoHeader(Bytes& out, int width, int height, int bitsPerPixel, std::uin
 
 } // namespace
 
-Bytes encodeJpeg(const QImage& image, int quality, bool fullChroma)
-{
+Bytes encodeJpeg(const QImage& image, int quality, bool fullChroma) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
 
     jpeg_compress_struct cinfo{};
@@ -86,8 +81,7 @@ Bytes encodeJpeg(const QImage& image, int quality, bool fullChroma)
     return out;
 }
 
-Bytes encodeBmp24(const QImage& image)
-{
+Bytes encodeBmp24(const QImage& image) {
     const int width = image.width();
     const int height = image.height();
     const int stride = strideOf(width, 24);
@@ -114,8 +108,7 @@ Bytes encodeBmp24(const QImage& image)
     return out;
 }
 
-Bytes encodeIco(const std::vector<IconImage>& images)
-{
+Bytes encodeIco(const std::vector<IconImage>& images) {
     std::vector<Bytes> bodies;
     for (const IconImage& image : images) {
         const int n = image.size;
@@ -180,8 +173,7 @@ Bytes encodeIco(const std::vector<IconImage>& images)
     return out;
 }
 
-void writeFile(const std::filesystem::path& path, const Bytes& bytes)
-{
+void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

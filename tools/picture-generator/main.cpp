@@ -12,13 +12,14 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 constexpr const char* logoFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 
-picgen::Bytes encodePng(const QImage& image)
-{
+picgen::Bytes encodePng(const QImage& image) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -29,8 +30,7 @@ picgen::Bytes encodePng(const QImage& image)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: picture-generator OUTPUT-FOLDER\n";
         return 2;

@@ -1,0 +1,53 @@
+// The program's life: start-up order, the close road through the About box,
+// and the exit status.
+#include "About.h"
+#include "Main.h"
+#include "Program.h"
+#include "vcl/qt/Style.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using vcl::operator""_cp1251;
+
+TEST(Startup, MainWindowFirstAboutBoxHiddenClosingEndsWithStatusZero) {
+    int argc = 1;
+    char name[] = "startup-tests";
+    char* argv[] = {name, nullptr};
+    vcl::TApplication application(argc, argv);
+
+    struct Seen {
+        bool mainIsFirst = false;
+        bool mainShown = false;
+        bool aboutHidden = false;
+        bool aboutShownModally = false;
+        bool mainDisabledUnderAbout = false;
+        vcl::AnsiString titleWhileAbout;
+    } seen;
+
+    QTimer::singleShot(0, [&] {
+        seen.mainIsFirst = application.MainForm() == Mainbox && Aboutbox != nullptr;
+        seen.mainShown = Mainbox->Handle()->isVisible();
+        seen.aboutHidden = !Aboutbox->Handle()->isVisible();
+        Mainbox->SetCaption("Kvarzel Slang Dictionary - Смайлики"_cp1251);
+        QTimer::singleShot(0, [&] {
+            seen.aboutShownModally = Aboutbox->Handle()->isVisible() && QApplication::activeModalWidget() == Aboutbox->Handle();
+            seen.mainDisabledUnderAbout = Mainbox->Handle()->isVisible() && Mainbox->Handle()->windowHandle() &&
+                                          QGuiApplication::modalWindow() == Aboutbox->Handle()->windowHandle();
+            seen.titleWhileAbout = vcl::qt::fromQString(Mainbox->Handle()->windowTitle());
+            Aboutbox->Button1->Click();
+        });
+        Mainbox->BitBtn1->Click();
+    });
+
+    EXPECT_EQ(RunDictionary(application), 0);
+    EXPECT_EQ(application.Title(), "Kvarzel Slang Dictionary");
+    EXPECT_TRUE(seen.mainIsFirst);
+    EXPECT_TRUE(seen.mainShown);
+    EXPECT_TRUE(seen.aboutHidden);
+    EXPECT_TRUE(seen.aboutShownModally);
+    EXPECT_TRUE(seen.mainDisabledUnderAbout);
+    EXPECT_EQ(seen.titleWhileAbout, "Kvarzel Slang Dictionary aka проект Зенобар v1.0"_cp1251);
+}

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian 12 packages that building, running and testing the
+# dictionary need, when any is missing. Run as root.
+set -eu
+
+packages="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+fonts-liberation2 fonts-paratype xvfb xauth"
+
+missing=""
+for package in $packages; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
