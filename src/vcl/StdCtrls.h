@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "TextBuffer.h"
 
 #include <cstdint>
 
@@ -56,9 +57,7 @@ private:
 
 class TMemo : public TWinControl {
 public:
-    // The largest text the box takes, in bytes: beyond it loading and painting
-    // would no longer finish within about a second.
-    static constexpr std::uint64_t kCapacity = 16 * 1024 * 1024;
+    static constexpr std::uint64_t kCapacity = kTextBoxCapacity;
 
     TMemo(TWinControl* parent, std::string_view name);
 

@@ -4,8 +4,13 @@
 #include "Cp1251.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vcl {
+
+// The largest text, in bytes, that the text box takes: beyond it loading and
+// painting would no longer finish within about a second.
+inline constexpr std::uint64_t kTextBoxCapacity = 16 * 1024 * 1024;
 
 // Turns CR LF, lone CR and lone LF into CR LF, in place. A buffer that already
 // uses CR LF throughout is left as it is, without a copy.
