@@ -4,6 +4,7 @@
 
 #include "Buttons.h"
 #include "ExtCtrls.h"
+#include "Focus.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -67,9 +68,6 @@ struct FormSpec {
 // An embedded picture by resource name: JPEG decoded by libjpeg, others by Qt.
 QImage loadPicture(std::string_view resource);
 
-// Chains Qt's focus order through the enabled windowed controls by TabOrder,
-// the children of a control that takes no focus itself standing in its place.
-void applyTabOrder(TWinControl& root);
 
 namespace detail {
 

@@ -10,8 +10,14 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace vcl {
 
@@ -55,22 +61,46 @@ void TForm::SetIcon(const QImage& icon) { Handle()->setWindowIcon(QPixmap::fromI
 void TForm::CaptionChanged() { Handle()->setWindowTitle(qt::toQString(Caption())); }
 
 void TForm::VisibleChanged() {
-    if (Visible() && !placed_) place();
+    const bool firstShow = Visible() && !placed_;
+    if (firstShow) place();
     TWinControl::VisibleChanged();
+    if (firstShow) placeAgainOnceFramed();
     if (Visible() && activeControl_) activeControl_->Handle()->setFocus();
 }
 
+QMargins TForm::frameMargins() const {
+    const QWindow* window = Handle()->windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+// The outer frame's top-left corner goes where the position asks, computed
+// from the outer size (client area plus frame) and raised to 0 if negative.
 void TForm::place() {
     placed_ = true;
-    QWidget* window = Handle();
-    if (position_ == TPosition::poScreenCenter) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        window->move(std::max(0, (screen.width() - Width()) / 2), std::max(0, (screen.height() - Height()) / 2));
-    } else if (position_ == TPosition::poMainFormCenter && Application->MainForm() != this) {
-        const QRect main = Application->MainForm()->Handle()->frameGeometry();
-        window->move(std::max(0, main.left() + (main.width() - Width()) / 2),
-                     std::max(0, main.top() + (main.height() - Height()) / 2));
-    }
+    placedWithFrame_ = frameMargins();
+    const int outerWidth = Width() + placedWithFrame_.left() + placedWithFrame_.right();
+    const int outerHeight = Height() + placedWithFrame_.top() + placedWithFrame_.bottom();
+    QRect area;
+    if (position_ == TPosition::poScreenCenter) area = QGuiApplication::primaryScreen()->geometry();
+    else if (position_ == TPosition::poMainFormCenter && Application->MainForm() != this)
+        area = Application->MainForm()->Handle()->frameGeometry();
+    else return;
+    Handle()->move(std::max(0, area.left() + (area.width() - outerWidth) / 2),
+                   std::max(0, area.top() + (area.height() - outerHeight) / 2));
+}
+
+// The window manager frames a window only once it is shown; when the frame
+// turns out different from the one placed with, place the window again.
+void TForm::placeAgainOnceFramed() {
+    if (position_ == TPosition::poDesigned) return;
+    auto* watch = new QTimer(Handle());
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, watch, [this, watch, ticks = 0]() mutable {
+        const QMargins frame = frameMargins();
+        if (frame != placedWithFrame_) place();
+        if (!frame.isNull() || ++ticks == 100) watch->deleteLater();
+    });
+    watch->start();
 }
 
 void TForm::Show() { SetVisible(true); }
@@ -94,6 +124,10 @@ int TForm::ShowModal() {
     QWidget* window = Handle();
     modalResult_ = mrNone;
     window->setWindowModality(Qt::ApplicationModal);
+    if (TForm* main = Application->MainForm(); main && main != this) {
+        window->winId();
+        window->windowHandle()->setTransientParent(main->Handle()->windowHandle());
+    }
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -127,6 +161,13 @@ void requireDisplay() {
     }
 }
 
+int endSignalChannel[2] = {-1, -1};
+
+void forwardEndSignal(int) {
+    const char signalled = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endSignalChannel[1], &signalled, 1);
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) {
@@ -134,6 +175,20 @@ TApplication::TApplication(int& argc, char** argv) {
     toolkit_ = std::make_unique<QApplication>(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Application = this;
+    endOnSignals();
+}
+
+// A request to end the session (SIGTERM, SIGHUP, SIGINT) ends the event loop
+// at once, without the close handlers: nothing objects to it.
+void TApplication::endOnSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endSignalChannel) != 0) return;
+    auto* notifier = new QSocketNotifier(endSignalChannel[0], QSocketNotifier::Read, toolkit_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+    struct sigaction action {};
+    action.sa_handler = forwardEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
 }
 
 TApplication::~TApplication() {

@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 
 #include <QImage>
+#include <QMargins>
 #include <memory>
 #include <vector>
 
@@ -48,12 +49,15 @@ protected:
     void VisibleChanged() override;
 
 private:
+    QMargins frameMargins() const;
     void place();
+    void placeAgainOnceFramed();
 
     TPosition position_ = TPosition::poDesigned;
     TWinControl* activeControl_ = nullptr;
     bool visibleAtStart_ = false;
     bool placed_ = false;
+    QMargins placedWithFrame_;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
 };
@@ -91,6 +95,7 @@ public:
     void ShowException(const Exception& failure);
 
 private:
+    void endOnSignals();
     void adopt(std::unique_ptr<TForm> form);
     void destroyForms();
 

@@ -1,6 +1,7 @@
 #include "PushButton.h"
 
 #include "../Controls.h"
+#include "../Focus.h"
 #include "Input.h"
 
 #include <QKeyEvent>
@@ -9,7 +10,7 @@
 
 namespace vcl::qt {
 
-PushButton::PushButton(TControl& owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
+PushButton::PushButton(TWinControl& owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
     setMouseTracking(true);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { owner_.Click(); });
@@ -21,11 +22,26 @@ void PushButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        click();
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QPushButton::keyPressEvent(event);
         return;
     }
-    QPushButton::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        selectNextControl(owner_, false);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        selectNextControl(owner_, true);
+        break;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
 }
 
 void PictureButton::setGlyph(const QImage& glyph) {

@@ -1,26 +1,26 @@
 // Push buttons: a click or Enter or Space while focused runs the owner's
-// OnClick; pointer moves reach its OnMouseMove.
+// OnClick; pointer moves reach its OnMouseMove; the arrow keys move the focus.
 #pragma once
 
 #include <QImage>
 #include <QPushButton>
 
 namespace vcl {
-class TControl;
+class TWinControl;
 }
 
 namespace vcl::qt {
 
 class PushButton : public QPushButton {
 public:
-    PushButton(TControl& owner, QWidget* parent);
+    PushButton(TWinControl& owner, QWidget* parent);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TControl& owner_;
+    TWinControl& owner_;
 };
 
 // A push button that shows a picture instead of text. Pixels of the picture's

@@ -1,9 +1,11 @@
 #include "Surface.h"
 
 #include "../Controls.h"
+#include "../Focus.h"
 #include "Input.h"
 #include "Style.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -72,6 +74,19 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton) captured_ = nullptr;
     clickPending_ = false;
     if (click && pressed && pressed != &owner_ && &receiverAt(event->position().toPoint()) == pressed) pressed->Click();
+}
+
+// A panel that holds the focus passes it on with the arrow keys and takes no
+// other key: Enter and Space do nothing there.
+void Surface::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (owner_.Parent() && plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up)) {
+        selectNextControl(owner_, false);
+    } else if (owner_.Parent() && plain && (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down)) {
+        selectNextControl(owner_, true);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace vcl::qt
