@@ -95,6 +95,9 @@ void TGraphicControl::Invalidate() const {
 TWinControl::TWinControl(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget)
     : TControl(parent, name), widget_(std::move(widget)) {
     widget_->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    // Pointer input over a child window is that control's alone; Qt would
+    // otherwise hand what the child ignores to the parent's surface beneath.
+    if (parent) widget_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 TWinControl::~TWinControl() = default;

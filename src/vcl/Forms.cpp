@@ -80,10 +80,10 @@ void TForm::place() {
     placedWithFrame_ = frameMargins();
     const int outerWidth = Width() + placedWithFrame_.left() + placedWithFrame_.right();
     const int outerHeight = Height() + placedWithFrame_.top() + placedWithFrame_.bottom();
+    const TForm* main = Application->MainForm();
     QRect area;
     if (position_ == TPosition::poScreenCenter) area = QGuiApplication::primaryScreen()->geometry();
-    else if (position_ == TPosition::poMainFormCenter && Application->MainForm() != this)
-        area = Application->MainForm()->Handle()->frameGeometry();
+    else if (position_ == TPosition::poMainFormCenter && main && main != this) area = main->Handle()->frameGeometry();
     else return;
     Handle()->move(std::max(0, area.left() + (area.width() - outerWidth) / 2),
                    std::max(0, area.top() + (area.height() - outerHeight) / 2));

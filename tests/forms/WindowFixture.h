@@ -1,0 +1,39 @@
+// The main window built offscreen and shown, with helpers that act on it the
+// way a user would: through the window, so Qt's own hit-testing decides.
+#pragma once
+
+#include "Main.h"
+#include "vcl/qt/Style.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() {
+        Mainbox = &form;
+        form.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
+    }
+    ~MainWindowTest() override { Mainbox = nullptr; }
+
+    QWindow* window() { return form.Handle()->windowHandle(); }
+    QWidget* widget(const char* name) { return form.Handle()->findChild<QWidget*>(name); }
+    void moveTo(QPoint point) { QTest::mouseMove(window(), point); }
+    void clickAt(QPoint point) { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
+    QImage grab() { return form.Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    vcl::AnsiString status() const { return form.Label3->Caption(); }
+    vcl::AnsiString caption() const { return vcl::qt::fromQString(form.Handle()->windowTitle()); }
+
+    // Whether any pixel of a rectangle of the window is pure yellow.
+    bool hasYellow(const QImage& image, QRect area) const {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixel(x, y) == qRgb(255, 255, 0)) return true;
+        return false;
+    }
+
+    TMainbox form;
+};
