@@ -33,15 +33,28 @@ TWinControl& rootOf(TWinControl& control) {
     return *root;
 }
 
-}  // namespace
-
-void applyTabOrder(TWinControl& root) {
+std::vector<QWidget*> tabStops(TWinControl& root) {
     std::vector<TWinControl*> order;
     collectInTabOrder(root, order);
     std::vector<QWidget*> stops;
     for (TWinControl* control : order)
         if (control->Handle()->focusPolicy() & Qt::TabFocus) stops.push_back(control->Handle());
+    return stops;
+}
+
+}  // namespace
+
+void applyTabOrder(TWinControl& root) {
+    const std::vector<QWidget*> stops = tabStops(root);
     for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+void focusFirstTabStop(TWinControl& root) {
+    for (QWidget* stop : tabStops(root))
+        if (stop->isEnabled()) {
+            stop->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void selectNextControl(TWinControl& current, bool forward) {

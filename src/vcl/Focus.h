@@ -10,6 +10,9 @@ class TWinControl;
 // its place.
 void applyTabOrder(TWinControl& root);
 
+// Gives the focus to the first enabled tab stop in tab order.
+void focusFirstTabStop(TWinControl& root);
+
 // Moves the focus to the next (or previous) windowed control that can hold it,
 // in tab order, tab stop or not, wrapping around: what the arrow keys do.
 void selectNextControl(TWinControl& current, bool forward);

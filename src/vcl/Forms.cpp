@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "FailureReport.h"
+#include "Focus.h"
 #include "Handlers.h"
 #include "qt/FormWindow.h"
 #include "qt/Style.h"
@@ -65,7 +66,10 @@ void TForm::VisibleChanged() {
     if (firstShow) place();
     TWinControl::VisibleChanged();
     if (firstShow) placeAgainOnceFramed();
-    if (Visible() && activeControl_) activeControl_->Handle()->setFocus();
+    if (!Visible()) return;
+    // Without a designed active control, the first tab stop takes the focus.
+    if (activeControl_) activeControl_->Handle()->setFocus();
+    else focusFirstTabStop(*this);
 }
 
 QMargins TForm::frameMargins() const {

@@ -25,6 +25,8 @@ TEST(Startup, MainWindowFirstAboutBoxHiddenClosingEndsWithStatusZero) {
         bool aboutShownModally = false;
         bool mainDisabledUnderAbout = false;
         vcl::AnsiString titleWhileAbout;
+        QPoint aboutOffset;
+        QPoint expectedAboutOffset;
     } seen;
 
     QTimer::singleShot(0, [&] {
@@ -37,6 +39,9 @@ TEST(Startup, MainWindowFirstAboutBoxHiddenClosingEndsWithStatusZero) {
             seen.mainDisabledUnderAbout = Mainbox->Handle()->isVisible() && Mainbox->Handle()->windowHandle() &&
                                           QGuiApplication::modalWindow() == Aboutbox->Handle()->windowHandle();
             seen.titleWhileAbout = vcl::qt::fromQString(Mainbox->Handle()->windowTitle());
+            const QRect main = Mainbox->Handle()->frameGeometry();
+            seen.aboutOffset = Aboutbox->Handle()->frameGeometry().topLeft() - main.topLeft();
+            seen.expectedAboutOffset = QPoint((main.width() - 569) / 2, (main.height() - 341) / 2);
             Aboutbox->Button1->Click();
         });
         Mainbox->BitBtn1->Click();
@@ -49,5 +54,6 @@ TEST(Startup, MainWindowFirstAboutBoxHiddenClosingEndsWithStatusZero) {
     EXPECT_TRUE(seen.aboutHidden);
     EXPECT_TRUE(seen.aboutShownModally);
     EXPECT_TRUE(seen.mainDisabledUnderAbout);
+    EXPECT_EQ(seen.aboutOffset, seen.expectedAboutOffset);
     EXPECT_EQ(seen.titleWhileAbout, "Kvarzel Slang Dictionary aka проект Зенобар v1.0"_cp1251);
 }

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         if (bad->codePoint < 0) {
             std::cerr << "these bytes are not UTF-8\n";
         } else {
-            char code[16];
+            char code[24];
             std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(bad->codePoint));
             std::cerr << "character " << code << " has no Windows-1251 form\n";
         }
