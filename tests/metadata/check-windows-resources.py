@@ -93,7 +93,7 @@ def read_version_node(data, offset):
 
 
 def check_version(resource, version, failures):
-    type_id, name, language, data = resource
+    _type, name, language, data = resource
     if (name, language) != (1, RUSSIAN):
         failures.append(f"version record is named {name!r} with language {language:#06x}")
     key, fixed, children, _ = read_version_node(data, 0)
