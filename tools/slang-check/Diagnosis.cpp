@@ -15,6 +15,12 @@ namespace slangcheck {
 
 namespace {
 
+Diagnosis verdictOnly(Verdict verdict) {
+    Diagnosis diagnosis;
+    diagnosis.verdict = verdict;
+    return diagnosis;
+}
+
 // The line the text box holds as line 0, by the program's own text rules.
 vcl::AnsiString readBackFirstLine(const vcl::AnsiString& fileBytes) {
     vcl::AnsiString text = fileBytes;
@@ -63,7 +69,7 @@ Cause likelyCause(std::string_view fileBytes, std::string_view storedLine, std::
     if (offset == found.size() && storedLine.find('\0') == found.size()) return Cause::NulCutsLine;
     if (fileBytes.starts_with("\xEF\xBB\xBF")) return Cause::ByteOrderMark;
     if (vcl::textBeforeNul(storedLine).size() > vcl::kLineReadLimit) return Cause::LineTooLong;
-    if (found == utf8FromWindows1251(expected) || isUtf8BeyondAscii(found)) return Cause::SavedAsUtf8;
+    if (isUtf8BeyondAscii(found)) return Cause::SavedAsUtf8;
     if (found == toKoi8r(expected)) return Cause::Koi8r;
     if (found == toCodePage866(expected)) return Cause::Cp866;
     const std::size_t lastNonBlank = found.find_last_not_of(" \t");
@@ -78,7 +84,7 @@ Cause likelyCause(std::string_view fileBytes, std::string_view storedLine, std::
 Diagnosis diagnoseContents(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine) {
     if (dictionary::firstLineMatches(fileBytes, expectedFirstLine)) return {};
 
-    Diagnosis diagnosis{.verdict = Verdict::Mismatch};
+    Diagnosis diagnosis = verdictOnly(Verdict::Mismatch);
     const vcl::AnsiString found = readBackFirstLine(fileBytes);
     diagnosis.firstLineBytes = fileBytes.substr(0, fileBytes.find_first_of("\r\n"));
     diagnosis.offset = firstDifference(found, expectedFirstLine);
@@ -89,21 +95,21 @@ Diagnosis diagnoseContents(const vcl::AnsiString& fileBytes, std::string_view ex
 Diagnosis diagnoseSectionFile(const std::string& fileName, std::string_view expectedFirstLine) {
     std::error_code error;
     const auto status = std::filesystem::status(fileName, error);
-    if (status.type() == std::filesystem::file_type::not_found) return {.verdict = Verdict::Missing};
-    if (error) return {.verdict = Verdict::CannotOpen};
-    if (status.type() != std::filesystem::file_type::regular) return {.verdict = Verdict::NotRegularFile};
+    if (status.type() == std::filesystem::file_type::not_found) return verdictOnly(Verdict::Missing);
+    if (error) return verdictOnly(Verdict::CannotOpen);
+    if (status.type() != std::filesystem::file_type::regular) return verdictOnly(Verdict::NotRegularFile);
 
     vcl::AnsiString bytes;
     try {
         bytes = vcl::readWholeFile(fileName, vcl::kTextBoxCapacity);
     } catch (const vcl::EFOpenError&) {
-        return {.verdict = Verdict::CannotOpen};
+        return verdictOnly(Verdict::CannotOpen);
     } catch (const vcl::ETextTooLarge&) {
-        return {.verdict = Verdict::TooLarge};
+        return verdictOnly(Verdict::TooLarge);
     } catch (const vcl::EReadError&) {
-        return {.verdict = Verdict::CannotRead};
+        return verdictOnly(Verdict::CannotRead);
     } catch (const vcl::EOutOfMemory&) {
-        return {.verdict = Verdict::CannotRead};
+        return verdictOnly(Verdict::CannotRead);
     }
     return diagnoseContents(bytes, expectedFirstLine);
 }

@@ -8,7 +8,7 @@ constexpr Explanation kVerdictTexts[] = {
     {"fine",
      "The file is a plain file that can be read whole and its first line is exactly the one the program "
      "expects.",
-     "Nothing to do."},
+     ""},
     {"missing",
      "There is no file of this name in the folder.",
      "Rebuild the dictionary; the build writes every section file. If data/NNNNN.txt itself is gone, "

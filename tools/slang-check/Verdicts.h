@@ -39,7 +39,8 @@ inline constexpr std::array kCauses = {
     Cause::OneBlankMore,    Cause::OneBlankLess,     Cause::DifferentText,
 };
 
-// A short phrase for the report line, what it means, and how a keeper fixes it.
+// A short phrase for the report line, what it means, and how a keeper fixes
+// it (nothing for a fine file).
 struct Explanation {
     std::string_view phrase;
     std::string_view meaning;
