@@ -6,7 +6,8 @@ set -eu
 packages="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
 fonts-liberation2 fonts-paratype xvfb xauth
 python3 binutils-mingw-w64-i686 g++-mingw-w64-i686 desktop-file-utils appstream
-openbox xdotool x11-utils imagemagick xclip"
+openbox xdotool x11-utils imagemagick xclip
+clang libclang-rt-14-dev dpkg-dev"
 
 missing=""
 for package in $packages; do

@@ -31,11 +31,12 @@ private:
 }  // namespace
 
 AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity) {
-    // O_NONBLOCK keeps the open itself from waiting on a FIFO or a device.
+    // O_NONBLOCK keeps the open itself from waiting on a FIFO or a device. The
+    // size is taken under the lock, so a writer cannot change it in between.
     const FileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        ::flock(file.get(), LOCK_SH | LOCK_NB) != 0)
+    if (file.get() < 0 || ::flock(file.get(), LOCK_SH | LOCK_NB) != 0 || ::fstat(file.get(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
         throw EFOpenError(fileName);
 
     const auto size = static_cast<std::uint64_t>(info.st_size);
