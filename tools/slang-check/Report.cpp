@@ -37,7 +37,8 @@ void writeWindow(std::ostream& out, std::string_view title, std::string_view byt
     out << std::string(kDetailIndent + 10, ' ');
     for (std::size_t i = start; i < end; ++i) {
         if (i > start) out << ' ';
-        out << (i == offset ? "[" + hexByte(bytes[i]) + "]" : hexByte(bytes[i]));
+        if (i == offset) out << '[' << hexByte(bytes[i]) << ']';
+        else out << hexByte(bytes[i]);
     }
     if (offset >= bytes.size()) out << (end > start ? " " : "") << "[end]";
     out << '\n';
