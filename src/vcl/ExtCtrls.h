@@ -13,12 +13,17 @@ class TImage : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
 
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     void SetPicture(QImage picture);
+    // Shows an embedded picture, decoded only when first needed: a window
+    // that is never shown costs no decoding.
+    void SetPictureResource(std::string_view resource);
     void Paint(QPainter& painter) const override;
 
 private:
-    QImage picture_;
+    // Decoded on demand from pendingResource_, hence mutable.
+    mutable QImage picture_;
+    mutable AnsiString pendingResource_;
 };
 
 // A windowed control with a raised bevel that holds other controls.

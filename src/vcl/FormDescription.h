@@ -89,7 +89,7 @@ void applyKindSpecific(Control& control, const ControlSpec<Form>& spec) {
         control.SetTransparent(spec.transparent);
         control.SetWordWrap(spec.wordWrap);
     } else if constexpr (std::is_same_v<Control, TImage>) {
-        control.SetPicture(loadPicture(spec.picture));
+        control.SetPictureResource(spec.picture);
     } else if constexpr (std::is_same_v<Control, TBitBtn>) {
         control.SetGlyph(loadPicture(spec.picture));
     } else if constexpr (std::is_same_v<Control, TMemo>) {

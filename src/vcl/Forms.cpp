@@ -3,6 +3,7 @@
 #include "FailureReport.h"
 #include "Focus.h"
 #include "Handlers.h"
+#include "qt/FirstFrameReport.h"
 #include "qt/FormWindow.h"
 #include "qt/Style.h"
 
@@ -180,6 +181,7 @@ TApplication::TApplication(int& argc, char** argv) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Application = this;
     endOnSignals();
+    qt::FirstFrameReport::installIfAsked(*toolkit_);
 }
 
 // A request to end the session (SIGTERM, SIGHUP, SIGINT) ends the event loop
@@ -231,8 +233,9 @@ void TApplication::destroyForms() {
 
 void TApplication::ShowException(const Exception& failure) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    // Over the active window, so it shows on that window's monitor.
     QMessageBox report(QMessageBox::Critical, qt::toQString(title_), qt::toQString(failureReportText(failure.Message())),
-                       QMessageBox::Ok);
+                       QMessageBox::Ok, QApplication::activeWindow());
     report.setWindowModality(Qt::ApplicationModal);
     report.exec();
 }

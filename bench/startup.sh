@@ -1,0 +1,56 @@
+#!/bin/sh
+# Start-up figures of the dictionary beside a minimal Qt program that shows one
+# empty window of the same size: milliseconds from launch to the first painted
+# frame, peak resident memory, and the processor time used until then (the
+# programs end at their first frame). The same minimal window with one line of
+# text is measured too, for what drawing any text costs. All run on one Xvfb
+# server, launched in turn; the figures are medians, the goal a ratio (to the
+# empty window) of at most 1.25.
+# Usage: bench/startup.sh [BUILD_DIR [LAUNCHES]]   (defaults: build, 20)
+set -eu
+build=$(cd "${1:-build}" && pwd)
+launches=${2:-20}
+timer="$build/first-frame-timer"
+work=$(mktemp -d)
+xvfb=
+trap '[ -z "$xvfb" ] || kill "$xvfb"; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+while [ ! -s "$work/display" ]; do sleep 0.05; done
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+
+# The dictionary starts in the folder of its section files, as it is installed.
+cd "$build/dictionary"
+# One untimed launch of each first, so that both start with warm file caches.
+"$timer" "$build/minimal-window" text >/dev/null
+"$timer" "$build/slang-dictionary" >/dev/null
+i=0
+while [ "$i" -lt "$launches" ]; do
+    "$timer" "$build/minimal-window" >>"$work/minimal"
+    "$timer" "$build/minimal-window" text >>"$work/text"
+    "$timer" "$build/slang-dictionary" >>"$work/dictionary"
+    i=$((i + 1))
+done
+
+# median FILE COLUMN
+median() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+# report WHAT COLUMN [goal]
+report() {
+    minimal=$(median "$work/minimal" "$2")
+    text=$(median "$work/text" "$2")
+    dictionary=$(median "$work/dictionary" "$2")
+    awk -v what="$1" -v m="$minimal" -v t="$text" -v d="$dictionary" -v goal="${3:-}" 'BEGIN {
+        ratio = d / m
+        verdict = goal == "" ? "(not a goal)" : ratio <= goal ? "met" : "NOT met"
+        printf "  %-26s %9.1f %9.1f %11.1f %7.3f %9.3f  %s\n", what, m, t, d, t / m, ratio, verdict
+    }'
+}
+echo "Start-up, medians of $launches launches of each, in turn (goal: dictionary / minimal at most 1.25)"
+echo "                               minimal  min.+text  dictionary   ratios: text  dictionary"
+report "launch to first frame, ms" 1 1.25
+report "peak resident memory, KiB" 2 1.25
+report "processor time, ms" 3
