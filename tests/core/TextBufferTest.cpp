@@ -3,6 +3,7 @@
 #include "vcl/TextBuffer.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using vcl::AnsiString;
 
@@ -55,4 +56,52 @@ TEST(LineReadBack, ReadsOneLineCutAtTheLimit) {
     const AnsiString longLine(vcl::kLineReadLimit + 10, 'x');
     EXPECT_EQ(vcl::readLine(longLine + "\r\nnext", 0), AnsiString(vcl::kLineReadLimit, 'x'));
     EXPECT_EQ(vcl::readLine(AnsiString(vcl::kLineReadLimit, 'y'), 0).size(), vcl::kLineReadLimit);
+}
+
+namespace {
+
+// The rule stated plainly, one byte at a time: the yardstick for the fast version.
+AnsiString normalisedByteByByte(const AnsiString& text) {
+    AnsiString result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            result += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (text[i] == '\n') {
+            result += "\r\n";
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+TEST(LineBreaks, LongTextsAgreeWithTheRuleAtEveryOffset) {
+    // Line ends on and around the 16-byte block edges, at the start and the end.
+    std::vector<AnsiString> texts;
+    for (const std::size_t at : {0u, 1u, 14u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u})
+        for (const char* end : {"\n", "\r", "\r\n", "\n\r", "\r\r\n"}) {
+            AnsiString text(80, 'x');
+            text.insert(at, end);
+            texts.push_back(text);
+            texts.push_back(text.substr(0, at + 1));
+        }
+    // Dense and mixed line ends with every byte value among them, from a fixed seed.
+    std::uint32_t state = 12345;
+    for (int n = 0; n < 300; ++n) {
+        AnsiString text(static_cast<std::size_t>(n * 7 % 257), '\0');
+        for (char& c : text) {
+            state = state * 1664525u + 1013904223u;
+            const unsigned pick = state >> 24;
+            c = pick < 40 ? '\n' : pick < 80 ? '\r' : static_cast<char>(pick);
+        }
+        texts.push_back(text);
+    }
+    for (const AnsiString& text : texts) {
+        AnsiString fast = text;
+        vcl::normaliseLineBreaks(fast);
+        EXPECT_EQ(fast, normalisedByteByByte(text)) << "input of " << text.size() << " bytes";
+    }
 }

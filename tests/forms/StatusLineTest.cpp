@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, TitleTogglesTheTextBox) {
 
 TEST_F(MainWindowTest, SettingTheShownTextRepaintsNothing) {
     moveTo(kOnTitle);
-    QCoreApplication::processEvents();
+    QTest::qWait(100);  // let the first paints of a fresh window settle
     int paints = 0;
     struct PaintCounter : QObject {
         int& count;
