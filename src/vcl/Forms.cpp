@@ -82,29 +82,38 @@ QMargins TForm::frameMargins() const {
 // from the outer size (client area plus frame) and raised to 0 if negative.
 void TForm::place() {
     placed_ = true;
-    placedWithFrame_ = frameMargins();
-    const int outerWidth = Width() + placedWithFrame_.left() + placedWithFrame_.right();
-    const int outerHeight = Height() + placedWithFrame_.top() + placedWithFrame_.bottom();
+    const QMargins frame = frameMargins();
+    const int outerWidth = Width() + frame.left() + frame.right();
+    const int outerHeight = Height() + frame.top() + frame.bottom();
     const TForm* main = Application->MainForm();
     QRect area;
     if (position_ == TPosition::poScreenCenter) area = QGuiApplication::primaryScreen()->geometry();
     else if (position_ == TPosition::poMainFormCenter && main && main != this) area = main->Handle()->frameGeometry();
     else return;
-    Handle()->move(std::max(0, area.left() + (area.width() - outerWidth) / 2),
-                   std::max(0, area.top() + (area.height() - outerHeight) / 2));
+    placedAt_ = QPoint(std::max(0, area.left() + (area.width() - outerWidth) / 2),
+                       std::max(0, area.top() + (area.height() - outerHeight) / 2));
+    Handle()->move(placedAt_);
 }
 
-// The window manager frames a window only once it is shown; when the frame
-// turns out different from the one placed with, place the window again.
+// The window manager frames a window, and may place it by its own rules, only
+// once it is shown; for the first second, wherever the frame turns out
+// different or the window is not where it was placed, place it again.
 void TForm::placeAgainOnceFramed() {
     if (position_ == TPosition::poDesigned) return;
     auto* watch = new QTimer(Handle());
-    watch->setInterval(10);
-    QObject::connect(watch, &QTimer::timeout, watch, [this, watch, ticks = 0]() mutable {
-        const QMargins frame = frameMargins();
-        if (frame != placedWithFrame_) place();
-        if (!frame.isNull() || ++ticks == 100) watch->deleteLater();
+    watch->setInterval(20);
+    // Only a change seen since the last look counts, so a platform that keeps
+    // the window elsewhere is not asked again and again.
+    QObject::connect(watch, &QTimer::timeout, watch, [this, watch, seenAt = placedAt_, ticks = 0]() mutable {
+        const QPoint at = Handle()->frameGeometry().topLeft();
+        if ((at != placedAt_ && at != seenAt) || frameMargins() != placedWithFrame_) {
+            placedWithFrame_ = frameMargins();
+            place();
+        }
+        seenAt = at;
+        if (++ticks == 50) watch->deleteLater();
     });
+    placedWithFrame_ = frameMargins();
     watch->start();
 }
 

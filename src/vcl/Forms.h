@@ -58,6 +58,7 @@ private:
     bool visibleAtStart_ = false;
     bool placed_ = false;
     QMargins placedWithFrame_;
+    QPoint placedAt_;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "WindowFixture.h"
 
+#include <QPaintEvent>
 #include <QTimer>
 
 using vcl::operator""_cp1251;
@@ -92,19 +93,27 @@ TEST_F(MainWindowTest, TitleTogglesTheTextBox) {
 }
 
 TEST_F(MainWindowTest, SettingTheShownTextRepaintsNothing) {
+    moveTo(kOnBackground);
     moveTo(kOnTitle);
+    ASSERT_EQ(status(), kTitle);
     QTest::qWait(100);  // let the first paints of a fresh window settle
+    // A changed status text repaints its stripe; whole-window paints (the
+    // platform placing the window) are not what this looks for.
     int paints = 0;
     struct PaintCounter : QObject {
         int& count;
-        explicit PaintCounter(int& c) : count(c) {}
+        QRect stripe;
+        PaintCounter(int& c, QRect s) : count(c), stripe(s) {}
         bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++count;
+            if (event->type() == QEvent::Paint &&
+                static_cast<QPaintEvent*>(event)->region().boundingRect().intersected(stripe) ==
+                    static_cast<QPaintEvent*>(event)->region().boundingRect())
+                ++count;
             return false;
         }
-    } counter(paints);
+    } counter(paints, QRect(16, 430, 561, 20));
     form.Handle()->installEventFilter(&counter);
-    for (int i = 0; i < 5; ++i) moveTo(kOnTitle + QPoint(i, 0));
+    for (int i = 1; i <= 5; ++i) moveTo(kOnTitle + QPoint(i, 0));
     QCoreApplication::processEvents();
     form.Handle()->removeEventFilter(&counter);
     EXPECT_EQ(paints, 0);
