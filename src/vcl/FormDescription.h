@@ -1,4 +1,4 @@
-// Forms are described as data: one spec per control, in creation order, with
+// Forms are described as data: one description per control, in creation order, with
 // handlers as member-function pointers so that a misspelt handler does not compile.
 #pragma once
 
@@ -29,7 +29,7 @@ using ControlField = std::variant<TImage* Form::*, TLabel* Form::*, TPanel* Form
                                   TBitBtn* Form::*, TMemo* Form::*>;
 
 template <class Form>
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name;
     ControlField<Form> field;
     TPanel* Form::*parent = nullptr;
@@ -50,7 +50,7 @@ struct ControlSpec {
 };
 
 template <class Form>
-struct FormSpec {
+struct FormDesign {
     std::string_view caption;
     int clientWidth = 0;
     int clientHeight = 0;
@@ -84,71 +84,71 @@ TControl& controlOf(Form& form, const ControlField<Form>& field) {
 }
 
 template <class Form, class Control>
-void applyKindSpecific(Control& control, const ControlSpec<Form>& spec) {
+void applyKindSpecific(Control& control, const ControlDesign<Form>& design) {
     if constexpr (std::is_same_v<Control, TLabel>) {
-        control.SetTransparent(spec.transparent);
-        control.SetWordWrap(spec.wordWrap);
+        control.SetTransparent(design.transparent);
+        control.SetWordWrap(design.wordWrap);
     } else if constexpr (std::is_same_v<Control, TImage>) {
-        control.SetPictureResource(spec.picture);
+        control.SetPictureResource(design.picture);
     } else if constexpr (std::is_same_v<Control, TBitBtn>) {
-        control.SetGlyph(loadPicture(spec.picture));
+        control.SetGlyph(loadPicture(design.picture));
     } else if constexpr (std::is_same_v<Control, TMemo>) {
-        control.Lines.SetText(spec.caption);
+        control.Lines.SetText(design.caption);
     }
 }
 
 }  // namespace detail
 
 template <class Form>
-void buildForm(Form& form, const FormSpec<Form>& formSpec, std::span<const ControlSpec<Form>> controls) {
-    form.SetBorderStyle(formSpec.borderStyle);
-    form.SetCaption(formSpec.caption);
-    form.SetClientSize(formSpec.clientWidth, formSpec.clientHeight);
-    form.SetPosition(formSpec.position);
-    form.SetColor(formSpec.color);
-    form.SetFont(formSpec.font);
-    if (!formSpec.icon.empty()) form.SetIcon(loadPicture(formSpec.icon));
-    if (formSpec.onClose)
-        form.OnClose = [&form, handler = formSpec.onClose](TObject* sender, TCloseAction& action) {
+void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const ControlDesign<Form>> controls) {
+    form.SetBorderStyle(formDesign.borderStyle);
+    form.SetCaption(formDesign.caption);
+    form.SetClientSize(formDesign.clientWidth, formDesign.clientHeight);
+    form.SetPosition(formDesign.position);
+    form.SetColor(formDesign.color);
+    form.SetFont(formDesign.font);
+    if (!formDesign.icon.empty()) form.SetIcon(loadPicture(formDesign.icon));
+    if (formDesign.onClose)
+        form.OnClose = [&form, handler = formDesign.onClose](TObject* sender, TCloseAction& action) {
             (form.*handler)(sender, action);
         };
-    if (formSpec.onMouseMove)
-        form.OnMouseMove = [&form, handler = formSpec.onMouseMove](TObject* sender, TShiftState shift, int x, int y) {
+    if (formDesign.onMouseMove)
+        form.OnMouseMove = [&form, handler = formDesign.onMouseMove](TObject* sender, TShiftState shift, int x, int y) {
             (form.*handler)(sender, shift, x, y);
         };
 
-    for (const ControlSpec<Form>& spec : controls) {
+    for (const ControlDesign<Form>& design : controls) {
         std::visit(
             [&](auto member) {
                 using Control = typename detail::MemberPointee<decltype(member)>::type;
-                TWinControl& parent = spec.parent ? static_cast<TWinControl&>(*(form.*spec.parent)) : form;
-                Control& control = *parent.template Add<Control>(spec.name);
+                TWinControl& parent = design.parent ? static_cast<TWinControl&>(*(form.*design.parent)) : form;
+                Control& control = *parent.template Add<Control>(design.name);
                 form.*member = &control;
-                control.SetConstraints(spec.constraints);
-                control.SetBounds(spec.align == TAlign::alClient ? TBounds{0, 0, parent.Width(), parent.Height()}
-                                                                 : spec.bounds);
-                control.SetAnchors(spec.anchors);
-                control.SetAlign(spec.align);
-                control.SetFont(spec.font.value_or(parent.Font()));
-                control.SetColor(spec.color);
-                if constexpr (!std::is_same_v<Control, TMemo>) control.SetCaption(spec.caption);
-                control.SetEnabled(spec.enabled);
-                if constexpr (std::is_base_of_v<TWinControl, Control>) control.SetTabOrder(spec.tabOrder);
-                detail::applyKindSpecific(control, spec);
-                if (spec.onClick)
-                    control.OnClick = [&form, handler = spec.onClick](TObject* sender) { (form.*handler)(sender); };
-                if (spec.onMouseMove)
-                    control.OnMouseMove = [&form, handler = spec.onMouseMove](TObject* sender, TShiftState shift,
+                control.SetConstraints(design.constraints);
+                control.SetBounds(design.align == TAlign::alClient ? TBounds{0, 0, parent.Width(), parent.Height()}
+                                                                 : design.bounds);
+                control.SetAnchors(design.anchors);
+                control.SetAlign(design.align);
+                control.SetFont(design.font.value_or(parent.Font()));
+                control.SetColor(design.color);
+                if constexpr (!std::is_same_v<Control, TMemo>) control.SetCaption(design.caption);
+                control.SetEnabled(design.enabled);
+                if constexpr (std::is_base_of_v<TWinControl, Control>) control.SetTabOrder(design.tabOrder);
+                detail::applyKindSpecific(control, design);
+                if (design.onClick)
+                    control.OnClick = [&form, handler = design.onClick](TObject* sender) { (form.*handler)(sender); };
+                if (design.onMouseMove)
+                    control.OnMouseMove = [&form, handler = design.onMouseMove](TObject* sender, TShiftState shift,
                                                                               int x, int y) {
                         (form.*handler)(sender, shift, x, y);
                     };
             },
-            spec.field);
+            design.field);
     }
     applyTabOrder(form);
-    if (formSpec.activeControl)
-        form.SetActiveControl(dynamic_cast<TWinControl*>(&detail::controlOf(form, *formSpec.activeControl)));
-    form.SetVisibleAtStart(formSpec.visible);
+    if (formDesign.activeControl)
+        form.SetActiveControl(dynamic_cast<TWinControl*>(&detail::controlOf(form, *formDesign.activeControl)));
+    form.SetVisibleAtStart(formDesign.visible);
 }
 
 }  // namespace vcl
