@@ -1,6 +1,7 @@
 #include "ExtCtrls.h"
 
-#include "FormDescription.h"
+#include "JpegImage.h"
+#include "Resources.h"
 #include "qt/Surface.h"
 
 #include <QPainter>
@@ -8,26 +9,35 @@
 namespace vcl {
 
 const QImage& TImage::Picture() const {
-    if (!pendingResource_.empty()) {
-        picture_ = loadPicture(pendingResource_);
-        pendingResource_.clear();
-    }
+    if (picture_.isNull() && !resource_.empty())
+        picture_ = loadPicture(resource_);
     return picture_;
 }
 
 void TImage::SetPicture(QImage picture) {
     picture_ = std::move(picture);
-    pendingResource_.clear();
+    resource_.clear();
+    jpeg_.clear();
     Invalidate();
 }
 
 void TImage::SetPictureResource(std::string_view resource) {
     picture_ = QImage();
-    pendingResource_ = resource;
+    resource_ = resource;
+    const QByteArray bytes = embeddedBytes(resource);
+    jpeg_ = isJpeg(bytes) ? bytes : QByteArray();
     Invalidate();
 }
 
-void TImage::Paint(QPainter& painter) const { painter.drawImage(Left(), Top(), Picture()); }
+void TImage::Paint(QPainter& painter) const {
+    if (!picture_.isNull() || jpeg_.isEmpty()) {
+        painter.drawImage(Left(), Top(), Picture());
+        return;
+    }
+    const QRect place(Left(), Top(), Width(), Height());
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect().intersected(place) : place;
+    paintJpeg(painter, place.topLeft(), area.translated(-place.topLeft()), unsignedBytes(jpeg_));
+}
 
 TPanel::TPanel(TWinControl* parent, std::string_view name, int bevelWidth)
     : TWinControl(parent, name, std::make_unique<qt::Surface>(*this, bevelWidth, parent->Handle())) {}

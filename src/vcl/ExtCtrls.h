@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <QByteArray>
 #include <QImage>
 
 namespace vcl {
@@ -15,15 +16,17 @@ public:
 
     const QImage& Picture() const;
     void SetPicture(QImage picture);
-    // Shows an embedded picture, decoded only when first needed: a window
-    // that is never shown costs no decoding.
+    // Shows an embedded picture. A JPEG is decoded while painting, only where
+    // the paint needs it, and never kept decoded; other pictures are decoded
+    // when first needed. A window never shown costs no decoding.
     void SetPictureResource(std::string_view resource);
     void Paint(QPainter& painter) const override;
 
 private:
-    // Decoded on demand from pendingResource_, hence mutable.
+    // The picture set, or the embedded one decoded when asked for.
     mutable QImage picture_;
-    mutable AnsiString pendingResource_;
+    AnsiString resource_;
+    QByteArray jpeg_;
 };
 
 // A windowed control with a raised bevel that holds other controls.

@@ -6,6 +6,7 @@
 #include "ExtCtrls.h"
 #include "Focus.h"
 #include "Forms.h"
+#include "Resources.h"
 #include "StdCtrls.h"
 
 #include <QImage>
@@ -65,9 +66,6 @@ struct FormDesign {
     MouseMoveHandler<Form> onMouseMove = nullptr;
 };
 
-// An embedded picture by resource name: JPEG decoded by libjpeg, others by Qt.
-QImage loadPicture(std::string_view resource);
-
 
 namespace detail {
 
@@ -107,7 +105,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
     form.SetPosition(formDesign.position);
     form.SetColor(formDesign.color);
     form.SetFont(formDesign.font);
-    if (!formDesign.icon.empty()) form.SetIcon(loadPicture(formDesign.icon));
+    if (!formDesign.icon.empty()) form.SetIcon(loadIcon(formDesign.icon));
     if (formDesign.onClose)
         form.OnClose = [&form, handler = formDesign.onClose](TObject* sender, TCloseAction& action) {
             (form.*handler)(sender, action);
@@ -122,14 +120,20 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
             [&](auto member) {
                 using Control = typename detail::MemberPointee<decltype(member)>::type;
                 TWinControl& parent = design.parent ? static_cast<TWinControl&>(*(form.*design.parent)) : form;
-                Control& control = *parent.template Add<Control>(design.name);
+                const TFont& font = design.font ? *design.font : parent.Font();
+                Control& control = [&]() -> Control& {
+                    if constexpr (std::is_same_v<Control, TMemo>)
+                        return *parent.template Add<Control>(design.name, font);
+                    else
+                        return *parent.template Add<Control>(design.name);
+                }();
                 form.*member = &control;
                 control.SetConstraints(design.constraints);
                 control.SetBounds(design.align == TAlign::alClient ? TBounds{0, 0, parent.Width(), parent.Height()}
                                                                  : design.bounds);
                 control.SetAnchors(design.anchors);
                 control.SetAlign(design.align);
-                control.SetFont(design.font.value_or(parent.Font()));
+                control.SetFont(font);
                 control.SetColor(design.color);
                 if constexpr (!std::is_same_v<Control, TMemo>) control.SetCaption(design.caption);
                 control.SetEnabled(design.enabled);

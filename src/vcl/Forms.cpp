@@ -8,6 +8,7 @@
 #include "qt/Style.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
@@ -58,7 +59,12 @@ void TForm::SetBorderStyle(TBorderStyle style) {
     Handle()->setWindowFlags(flags);
 }
 
-void TForm::SetIcon(const QImage& icon) { Handle()->setWindowIcon(QPixmap::fromImage(icon)); }
+void TForm::SetIcon(const std::vector<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
+    Handle()->setWindowIcon(icon);
+}
 
 void TForm::CaptionChanged() { Handle()->setWindowTitle(qt::toQString(Caption())); }
 

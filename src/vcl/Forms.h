@@ -25,7 +25,8 @@ public:
     void SetClientSize(int width, int height);
     void SetBorderStyle(TBorderStyle style);
     void SetPosition(TPosition position) { position_ = position; }
-    void SetIcon(const QImage& icon);
+    // The window icon, from pictures of several sizes.
+    void SetIcon(const std::vector<QImage>& pictures);
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }
     // Whether the form shows as soon as the application has created it.
     bool VisibleAtStart() const { return visibleAtStart_; }

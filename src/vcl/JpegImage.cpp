@@ -1,5 +1,7 @@
 #include "JpegImage.h"
 
+#include <QPainter>
+#include <bit>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
@@ -9,7 +11,7 @@ namespace vcl {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return;
-// we jump back to decode() instead of letting the library end the process.
+// we jump back to decodeRows() instead of letting the library end the process.
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -23,9 +25,30 @@ struct ErrorManager {
 // after decoding; nothing is printed.
 void stayQuiet(j_common_ptr) {}
 
-// Holds only trivially destructible locals, so the long jump skips no
-// destructor. Fills *image and returns true on success.
-bool decode(const unsigned char* data, unsigned long size, QImage* image) {
+// Pixels are decoded straight into QImage::Format_RGB32's layout, a native
+// 0xffRRGGBB word, so drawing them needs no conversion.
+constexpr J_COLOR_SPACE kRgb32 = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+constexpr int kCropMargin = 16;
+
+// Where decoded rows go.
+class RowSink {
+public:
+    // Called once the rows and columns of `area` that lie in the picture are
+    // known. The columns decoded are `width` from `left`: libjpeg widens a
+    // crop to its block grid.
+    virtual bool begin(QSize picture, QRect area, int left, int width) = 0;
+    virtual JSAMPROW row(int y) = 0;
+    virtual void end() {}
+
+protected:
+    ~RowSink() = default;
+};
+
+// Decodes the rows and columns of `wanted` (the whole picture when null) into
+// `sink`. Holds only trivially destructible locals, so the long jump skips no
+// destructor.
+bool decodeRows(const unsigned char* data, unsigned long size, const QRect* wanted, RowSink* sink) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -39,38 +62,112 @@ bool decode(const unsigned char* data, unsigned long size, QImage* image) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = kRgb32;
     info.scale_num = 1;
     info.scale_denom = 1;
     jpeg_start_decompress(&info);
 
-    bool ok = info.output_components == 3;
-    if (ok) {
-        *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-        ok = !image->isNull();
+    const QRect whole(0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    const QRect area = wanted ? wanted->intersected(whole) : whole;
+    bool ok = info.output_components == 4;
+    if (ok && area.isEmpty()) {
+        jpeg_destroy_decompress(&info);
+        return true;
     }
-    while (ok && info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+    // A crop's edge columns are smoothed as if they were the picture's edge
+    // (chroma upsampling looks at neighbours), so a block's width more is
+    // decoded on each side than is used.
+    const QRect cropped = area.adjusted(-kCropMargin, 0, kCropMargin, 0).intersected(whole);
+    JDIMENSION left = static_cast<JDIMENSION>(cropped.left());
+    JDIMENSION width = static_cast<JDIMENSION>(cropped.width());
+    if (ok && width < info.output_width)
+        jpeg_crop_scanline(&info, &left, &width);
+    ok = ok && sink->begin(whole.size(), area, static_cast<int>(left), static_cast<int>(width));
+    const auto top = static_cast<JDIMENSION>(area.top());
+    const auto bottom = static_cast<JDIMENSION>(area.bottom() + 1);
+    if (ok && top > 0)
+        ok = jpeg_skip_scanlines(&info, top) == top;
+    while (ok && info.output_scanline < bottom) {
+        JSAMPROW row = sink->row(static_cast<int>(info.output_scanline));
+        ok = jpeg_read_scanlines(&info, &row, 1) == 1;
     }
-    if (ok)
+    // Reading on to the end marker tells a complete picture from a cut one.
+    if (ok && info.output_scanline == info.output_height)
         jpeg_finish_decompress(&info);
     // A truncated or damaged stream only raises warnings (libjpeg pads the
     // picture with grey); such a picture is not what was stored, so reject it.
     ok = ok && errors.base.num_warnings == 0;
+    if (ok)
+        sink->end();
     jpeg_destroy_decompress(&info);
     return ok;
 }
+
+class PictureSink final : public RowSink {
+public:
+    bool begin(QSize picture, QRect, int, int) override {
+        image = QImage(picture, QImage::Format_RGB32);
+        return !image.isNull();
+    }
+    JSAMPROW row(int y) override { return image.scanLine(y); }
+
+    QImage image;
+};
+
+// Draws the rows as they come, a band at a time (16 rows is the tallest
+// block row a JPEG has), and only the columns asked for.
+class PaintSink final : public RowSink {
+public:
+    PaintSink(QPainter& painter, QPoint origin) : painter_(painter), origin_(origin) {}
+
+    bool begin(QSize, QRect area, int left, int width) override {
+        area_ = area;
+        left_ = left;
+        band_ = QImage(width, kBandRows, QImage::Format_RGB32);
+        return !band_.isNull();
+    }
+    JSAMPROW row(int y) override {
+        if (rows_ == kBandRows)
+            flush();
+        if (rows_ == 0)
+            bandTop_ = y;
+        return band_.scanLine(rows_++);
+    }
+    void end() override { flush(); }
+
+private:
+    static constexpr int kBandRows = 16;
+
+    void flush() {
+        painter_.drawImage(origin_ + QPoint(area_.left(), bandTop_), band_, QRect(area_.left() - left_, 0, area_.width(), rows_));
+        rows_ = 0;
+    }
+
+    QPainter& painter_;
+    QPoint origin_;
+    QRect area_;
+    QImage band_;
+    int left_ = 0;
+    int bandTop_ = 0;
+    int rows_ = 0;
+};
 
 } // namespace
 
 QImage decodeJpeg(std::span<const unsigned char> bytes) {
     if (bytes.empty())
         return {};
-    QImage image;
-    if (!decode(bytes.data(), static_cast<unsigned long>(bytes.size()), &image))
+    PictureSink sink;
+    if (!decodeRows(bytes.data(), static_cast<unsigned long>(bytes.size()), nullptr, &sink))
         return {};
-    return image;
+    return sink.image;
+}
+
+bool paintJpeg(QPainter& painter, QPoint origin, QRect area, std::span<const unsigned char> bytes) {
+    if (bytes.empty())
+        return false;
+    PaintSink sink(painter, origin);
+    return decodeRows(bytes.data(), static_cast<unsigned long>(bytes.size()), &area, &sink);
 }
 
 } // namespace vcl

@@ -46,8 +46,8 @@ TButton::TButton(TWinControl* parent, std::string_view name, std::unique_ptr<QWi
 
 void TButton::CaptionChanged() { static_cast<QPushButton*>(Handle())->setText(qt::toQString(Caption())); }
 
-TMemo::TMemo(TWinControl* parent, std::string_view name)
-    : TWinControl(parent, name, std::make_unique<qt::TextBox>(parent->Handle())) {}
+TMemo::TMemo(TWinControl* parent, std::string_view name, const TFont& font)
+    : TWinControl(parent, name, qt::TextBox::create(parent->Handle(), qt::fontOf(font))) {}
 
 void TMemo::replaceText(AnsiString text) {
     if (text == text_) return;

@@ -59,7 +59,8 @@ class TMemo : public TWinControl {
 public:
     static constexpr std::uint64_t kCapacity = kTextBoxCapacity;
 
-    TMemo(TWinControl* parent, std::string_view name);
+    // Built in its font: the box lays out its text from the start.
+    TMemo(TWinControl* parent, std::string_view name, const TFont& font);
 
     TMemoLines Lines{*this};
 

@@ -2,14 +2,17 @@
 // draws, they have the formats the windows expect, and the program's JPEG
 // decoder reads them (and rejects damaged data without crashing).
 
+#include "vcl/BitmapImage.h"
 #include "vcl/JpegImage.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QRect>
 #include <QSet>
@@ -269,6 +272,122 @@ private slots:
         }
     }
 
+    // A paint decodes only the area it needs, with libjpeg's crop and skip;
+    // the pixels must be those of the whole picture, and nothing may be drawn
+    // outside the area.
+    void paintingAnAreaDrawsTheWholePicturesPixels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("whole") << "background.jpg" << QRect(0, 0, 600, 512);
+        QTest::newRow("stripe at the bottom") << "background.jpg" << QRect(0, 410, 592, 60);
+        QTest::newRow("off the block grid") << "background.jpg" << QRect(37, 203, 101, 57);
+        QTest::newRow("on the block grid") << "background.jpg" << QRect(32, 16, 64, 48);
+        QTest::newRow("across two bands") << "background.jpg" << QRect(300, 15, 9, 2);
+        QTest::newRow("last pixel") << "background.jpg" << QRect(599, 511, 1, 1);
+        QTest::newRow("beyond the edges") << "background.jpg" << QRect(550, 480, 200, 100);
+        QTest::newRow("full-chroma logo") << "logo.jpg" << QRect(13, 9, 77, 150);
+    }
+    void paintingAnAreaDrawsTheWholePicturesPixels() {
+        QFETCH(QString, name);
+        QFETCH(QRect, area);
+        const QByteArray data = readAll(pictures + '/' + name);
+        const QImage whole = vcl::decodeJpeg(bytesOf(data));
+        const QPoint origin(10, 10);
+        const QRgb untouched = qRgb(1, 2, 3);
+        QImage canvas(whole.size() + QSize(20, 20), QImage::Format_RGB32);
+        canvas.fill(untouched);
+        QPainter painter(&canvas);
+        QVERIFY(vcl::paintJpeg(painter, origin, area, bytesOf(data)));
+        painter.end();
+        const QRect drawn = area.intersected(whole.rect()).translated(origin);
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb expected = drawn.contains(x, y) ? whole.pixel(x - origin.x(), y - origin.y()) : untouched;
+                if (canvas.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1,%2: %3, expected %4").arg(x).arg(y).arg(canvas.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+            }
+    }
+
+    // Our bitmap reader gives exactly the pixels of Qt's own, for the depths
+    // Qt writes (1, 8 and 24 bits, odd widths so rows carry padding) and for
+    // the glyphs; a top-down bitmap is read in the right order.
+    void bitmapDecoderMatchesQtsReader_data() {
+        QTest::addColumn<QByteArray>("bitmap");
+        QTest::newRow("close glyph") << readAll(pictures + "/close-glyph.bmp");
+        QTest::newRow("intro glyph") << readAll(pictures + "/intro-glyph.bmp");
+        const QImage sample = QImage::fromData(readAll(pictures + "/logo.jpg")).copy(200, 40, 13, 7);
+        for (const auto format : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB32}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(sample.convertToFormat(format).save(&buffer, "BMP"));
+            QTest::newRow(qPrintable(QString("%1 bits").arg(sample.convertToFormat(format).depth()))) << bytes;
+            if (format == QImage::Format_RGB32) {
+                // The same rows stored top-down: a negative height, rows reversed.
+                QByteArray topDown = bytes;
+                const int height = les32(bytes, 22), rowBytes = stride(13, 24);
+                for (int i = 0; i < 4; ++i)
+                    topDown[22 + i] = char((std::uint32_t(-height) >> (8 * i)) & 0xFF);
+                for (int row = 0; row < height; ++row)
+                    topDown.replace(54 + row * rowBytes, rowBytes, bytes.mid(54 + (height - 1 - row) * rowBytes, rowBytes));
+                QTest::newRow("24 bits, top-down") << topDown;
+            }
+        }
+    }
+    void bitmapDecoderMatchesQtsReader() {
+        QFETCH(QByteArray, bitmap);
+        const QImage ours = vcl::decodeBitmap(bytesOf(bitmap));
+        const QImage qts = QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!qts.isNull());
+        QCOMPARE(ours, qts);
+    }
+
+    // One picture per size, from the deepest entry; entries that are not
+    // plain bitmaps are passed over (here the 8-bit ones, marked compressed,
+    // so that the 4-bit ones are read instead). Compared with Qt's reader.
+    void iconDecoderKeepsTheDeepestBitmapOfEachSize_data() {
+        const QByteArray icon = readAll(pictures + "/app.ico");
+        QByteArray eightBitCompressed = icon;
+        for (int i = 0; i < 6; ++i)
+            if (le16(icon, 6 + 16 * i + 6) == 8)
+                eightBitCompressed[qsizetype(le32(icon, 6 + 16 * i + 12)) + 16] = 1;
+        QTest::addColumn<QByteArray>("icon");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("as stored") << icon << 8;
+        QTest::newRow("8-bit entries compressed") << eightBitCompressed << 4;
+    }
+    void iconDecoderKeepsTheDeepestBitmapOfEachSize() {
+        QFETCH(QByteArray, icon);
+        QFETCH(int, bits);
+        const std::vector<QImage> ours = vcl::decodeIcon(bytesOf(icon));
+        QCOMPARE(ours.size(), std::size_t(3));
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            const int size = 16 * int(i + 1);
+            QCOMPARE(ours[i].size(), QSize(size, size));
+            int entry = 0;
+            while (int(u8(icon, 6 + 16 * entry)) != size || int(le16(icon, 6 + 16 * entry + 6)) != bits)
+                ++entry;
+            QImageReader reader(pictures + "/app.ico");
+            QVERIFY(reader.jumpToImage(entry));
+            QCOMPARE(ours[i], reader.read().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    // Cut anywhere, a bitmap is refused and an icon gives only pictures that
+    // are exactly right (whole entries before the cut); nothing is read past
+    // the end (the sanitizer build checks that).
+    void bitmapAndIconDecodersSurviveEveryCut() {
+        const QByteArray bitmap = readAll(pictures + "/close-glyph.bmp");
+        for (qsizetype length = 0; length < bitmap.size(); ++length)
+            QVERIFY2(vcl::decodeBitmap(bytesOf(bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
+        const QByteArray icon = readAll(pictures + "/app.ico");
+        const std::vector<QImage> whole = vcl::decodeIcon(bytesOf(icon));
+        for (qsizetype length = 0; length < icon.size(); ++length)
+            for (const QImage& picture : vcl::decodeIcon(bytesOf(icon.left(length))))
+                QVERIFY2(picture == whole[std::size_t(picture.width() / 16 - 1)],
+                         qPrintable(QString("cut at %1").arg(length)));
+    }
+
     // The About box's panel and button cover the logo's lower corners; no
     // letter may hide there.
     void logoLeavesCoveredCornersBlack() {
@@ -297,6 +416,9 @@ private slots:
     void decoderRejectsDamagedData() {
         QFETCH(QByteArray, data);
         QVERIFY(vcl::decodeJpeg(bytesOf(data)).isNull());
+        QImage canvas(600, 512, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        QVERIFY(!vcl::paintJpeg(painter, {}, canvas.rect(), bytesOf(data)));
     }
 };
 

@@ -5,8 +5,8 @@
 #include "Input.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace vcl::qt {
 
@@ -44,6 +44,23 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+int PushButton::paintFace(QPainter& painter) const {
+    const bool held = isDown();
+    qDrawWinButton(&painter, rect(), palette(), held, &palette().button());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+    return held ? 1 : 0;
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int shift = paintFace(painter);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
+}
+
 void PictureButton::setGlyph(const QImage& glyph) {
     glyph_ = glyph.convertToFormat(QImage::Format_ARGB32);
     if (glyph_.isNull()) return;
@@ -57,14 +74,9 @@ void PictureButton::setGlyph(const QImage& glyph) {
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    QPainter painter(this);
+    const int shift = paintFace(painter);
     if (glyph_.isNull()) return;
-    const int shift = isDown() ? 1 : 0;
     const int left = (width() - glyph_.width() + 1) / 2 + shift;
     const int top = (height() - glyph_.height() + 1) / 2 + shift;
     painter.drawImage(left, top, glyph_);

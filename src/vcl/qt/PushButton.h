@@ -1,5 +1,8 @@
 // Push buttons: a click or Enter or Space while focused runs the owner's
 // OnClick; pointer moves reach its OnMouseMove; the arrow keys move the focus.
+// They are drawn as raised buttons with a two-pixel bevel, sunken while held,
+// like the panels: the same on every desktop, and a first frame of 38 buttons
+// needs none of the style's gradients and rounded shapes.
 #pragma once
 
 #include <QImage>
@@ -18,6 +21,10 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Draws the bevel and face, and the focus frame; returns how far the
+    // contents move while the button is held.
+    int paintFace(QPainter& painter) const;
 
 private:
     TWinControl& owner_;

@@ -143,6 +143,11 @@ QFont fontOf(const TFont& font) {
     result.setPixelSize(font.Size);
     result.setBold(font.Bold);
     result.setItalic(font.Italic);
+    // The windows are laid out to the pixel, so text keeps the fonts' own
+    // shapes and widths whatever hinting the desktop asks for (hinting may
+    // widen letters and push a caption past its label's edges); it also spares
+    // the hinter's work when a font is first used.
+    result.setHintingPreference(QFont::PreferNoHinting);
     return result;
 }
 

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <memory>
 #include <string_view>
 
 namespace vcl::qt {
 
 class TextBox : public QPlainTextEdit {
 public:
+    // Builds a text box in `font` without loading any other (see there).
+    static std::unique_ptr<TextBox> create(QWidget* parent, const QFont& font);
     explicit TextBox(QWidget* parent);
     // Shows a Windows-1251 text whose line ends are CR LF, from its start.
     void showText(std::string_view text);
