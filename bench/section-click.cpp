@@ -46,15 +46,16 @@ void waitUntilExposed(QWidget& window) {
     while (!window.windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// The text box has the focus, as in the program (a focused box also paints
-// its caret); so its window must be the active one.
-void focusTextBox() {
-    QWidget& box = *Mainbox->Memo1->Handle();
-    box.window()->activateWindow();
-    box.setFocus();
+// A key has the keyboard focus, as in the program: a key takes the focus
+// when it is clicked (or is pressed with Enter while it has it), so the text
+// box never has it while a section loads. Its window is the active one.
+void focusKey(vcl::TButton& key) {
+    QWidget& button = *key.Handle();
+    button.window()->activateWindow();
+    button.setFocus();
     QElapsedTimer waited;
     waited.start();
-    while (!box.hasFocus() && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!button.hasFocus() && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 double processorMilliseconds() {
@@ -78,7 +79,7 @@ void ClickBesideBare(benchmark::State& state) {
     bare.setFont(memo->font());
     bare.show();
     waitUntilExposed(bare);
-    focusTextBox();
+    focusKey(*keys[0]);
     // So that the first timed click and text change what is shown.
     keys[1]->Click();
     bare.QPlainTextEdit::setPlainText(vcl::qt::linesToQString(files[1]));
@@ -106,7 +107,7 @@ void ClickBesideBare(benchmark::State& state) {
         bareTime += barePainted - given;
     }
     if (!Mainbox->Memo1->Visible()) state.SkipWithError("the section's first line was not recognised");
-    if (!memo->hasFocus()) state.SkipWithError("the text box lost the focus");
+    if (!keys[0]->Handle()->hasFocus()) state.SkipWithError("the key lost the focus");
     state.counters["dictionary_ms"] = benchmark::Counter(dictionaryTime, benchmark::Counter::kAvgIterations);
     state.counters["bare_ms"] = benchmark::Counter(bareTime, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = dictionaryTime / bareTime;

@@ -53,15 +53,9 @@ void TMemo::replaceText(AnsiString text) {
     if (text == text_) return;
     text.resize(textBeforeNul(text).size());
     if (text.size() > kCapacity) throw ETextTooLarge();
-
-    // Redrawing waits until the new text is in; a hidden box stays hidden.
-    QWidget* box = Handle();
-    box->setUpdatesEnabled(false);
+    // Qt repaints once the handler has returned, and only what changed.
     text_ = std::move(text);
-    static_cast<qt::TextBox*>(box)->showText(text_);
-    box->setUpdatesEnabled(true);
-    box->setVisible(Visible());
-    box->update();
+    static_cast<qt::TextBox*>(Handle())->showText(text_);
 }
 
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
