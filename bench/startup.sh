@@ -20,6 +20,9 @@ xvfb=$!
 while [ ! -s "$work/display" ]; do sleep 0.05; done
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# The pointer rests in the screen's corner, away from the windows: a pointer
+# that starts over the text box would add loading the text cursor's theme.
+xdotool mousemove 0 0
 
 # The dictionary starts in the folder of its section files, as it is installed.
 cd "$build/dictionary"

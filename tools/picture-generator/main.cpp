@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     try {
         using namespace picgen;
         const std::filesystem::path out = argv[1];
-        writeFile(out / "background.jpg", encodeJpeg(drawBackground(), 90, false));
+        writeFile(out / "background.jpg", encodeJpeg(drawBackground(), 75, false));
         writeFile(out / "logo.jpg", encodeJpeg(drawLogo(QString::fromUtf8(logoFont)), 90, true));
         writeFile(out / "close-glyph.bmp", encodeBmp24(drawCloseGlyph()));
         writeFile(out / "intro-glyph.bmp", encodeBmp24(drawIntroGlyph()));
