@@ -13,6 +13,9 @@ namespace vcl::qt {
 PushButton::PushButton(TWinControl& owner, QWidget* parent) : QPushButton(parent), owner_(owner) {
     setMouseTracking(true);
     setAutoDefault(false);
+    // The bevel and face cover every pixel, so the window beneath is not
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QPushButton::clicked, this, [this] { owner_.Click(); });
 }
 
