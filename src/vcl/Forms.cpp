@@ -4,6 +4,7 @@
 #include "Focus.h"
 #include "Handlers.h"
 #include "qt/FirstFrameReport.h"
+#include "qt/FontConfigurationLoad.h"
 #include "qt/FormWindow.h"
 #include "qt/Style.h"
 
@@ -192,7 +193,10 @@ void forwardEndSignal(int) {
 
 TApplication::TApplication(int& argc, char** argv) {
     requireDisplay();
-    toolkit_ = std::make_unique<QApplication>(argc, argv);
+    {
+        const qt::FontConfigurationLoad fonts;
+        toolkit_ = std::make_unique<QApplication>(argc, argv);
+    }
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Application = this;
     endOnSignals();
