@@ -66,7 +66,6 @@ struct FormDesign {
     MouseMoveHandler<Form> onMouseMove = nullptr;
 };
 
-
 namespace detail {
 
 template <class Member>

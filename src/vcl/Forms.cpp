@@ -9,8 +9,8 @@
 #include "qt/Style.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
