@@ -4,6 +4,7 @@
 
 #include "vcl/BitmapImage.h"
 #include "vcl/JpegImage.h"
+#include "vcl/Resources.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -49,10 +50,6 @@ unsigned le16(const QByteArray& b, qsizetype at) { return u8(b, at) | u8(b, at +
 std::uint32_t le32(const QByteArray& b, qsizetype at) { return le16(b, at) | std::uint32_t(le16(b, at + 2)) << 16; }
 std::int32_t les32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(le32(b, at)); }
 unsigned be16(const QByteArray& b, qsizetype at) { return u8(b, at) << 8 | u8(b, at + 1); }
-
-std::span<const unsigned char> bytesOf(const QByteArray& data) {
-    return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
-}
 
 // Bytes per row of a bottom-up Windows bitmap.
 int stride(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
@@ -259,7 +256,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         const QByteArray data = readAll(pictures + '/' + name);
-        const QImage decoded = vcl::decodeJpeg(bytesOf(data));
+        const QImage decoded = vcl::decodeJpeg(vcl::unsignedBytes(data));
         QCOMPARE(decoded.size(), size);
         const QImage reference = QImage::fromData(data, "JPEG");
         QCOMPARE(reference.size(), size);
@@ -291,13 +288,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, area);
         const QByteArray data = readAll(pictures + '/' + name);
-        const QImage whole = vcl::decodeJpeg(bytesOf(data));
+        const QImage whole = vcl::decodeJpeg(vcl::unsignedBytes(data));
         const QPoint origin(10, 10);
         const QRgb untouched = qRgb(1, 2, 3);
         QImage canvas(whole.size() + QSize(20, 20), QImage::Format_RGB32);
         canvas.fill(untouched);
         QPainter painter(&canvas);
-        QVERIFY(vcl::paintJpeg(painter, origin, area, bytesOf(data)));
+        QVERIFY(vcl::paintJpeg(painter, origin, area, vcl::unsignedBytes(data)));
         painter.end();
         const QRect drawn = area.intersected(whole.rect()).translated(origin);
         for (int y = 0; y < canvas.height(); ++y)
@@ -336,7 +333,7 @@ private slots:
     }
     void bitmapDecoderMatchesQtsReader() {
         QFETCH(QByteArray, bitmap);
-        const QImage ours = vcl::decodeBitmap(bytesOf(bitmap));
+        const QImage ours = vcl::decodeBitmap(vcl::unsignedBytes(bitmap));
         const QImage qts = QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!qts.isNull());
         QCOMPARE(ours, qts);
@@ -359,7 +356,7 @@ private slots:
     void iconDecoderKeepsTheDeepestBitmapOfEachSize() {
         QFETCH(QByteArray, icon);
         QFETCH(int, bits);
-        const std::vector<QImage> ours = vcl::decodeIcon(bytesOf(icon));
+        const std::vector<QImage> ours = vcl::decodeIcon(vcl::unsignedBytes(icon));
         QCOMPARE(ours.size(), std::size_t(3));
         for (std::size_t i = 0; i < ours.size(); ++i) {
             const int size = 16 * int(i + 1);
@@ -379,11 +376,11 @@ private slots:
     void bitmapAndIconDecodersSurviveEveryCut() {
         const QByteArray bitmap = readAll(pictures + "/close-glyph.bmp");
         for (qsizetype length = 0; length < bitmap.size(); ++length)
-            QVERIFY2(vcl::decodeBitmap(bytesOf(bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
+            QVERIFY2(vcl::decodeBitmap(vcl::unsignedBytes(bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
         const QByteArray icon = readAll(pictures + "/app.ico");
-        const std::vector<QImage> whole = vcl::decodeIcon(bytesOf(icon));
+        const std::vector<QImage> whole = vcl::decodeIcon(vcl::unsignedBytes(icon));
         for (qsizetype length = 0; length < icon.size(); ++length)
-            for (const QImage& picture : vcl::decodeIcon(bytesOf(icon.left(length))))
+            for (const QImage& picture : vcl::decodeIcon(vcl::unsignedBytes(icon.left(length))))
                 QVERIFY2(picture == whole[std::size_t(picture.width() / 16 - 1)],
                          qPrintable(QString("cut at %1").arg(length)));
     }
@@ -391,7 +388,7 @@ private slots:
     // The About box's panel and button cover the logo's lower corners; no
     // letter may hide there.
     void logoLeavesCoveredCornersBlack() {
-        const QImage logo = vcl::decodeJpeg(bytesOf(readAll(pictures + "/logo.jpg")));
+        const QImage logo = vcl::decodeJpeg(vcl::unsignedBytes(readAll(pictures + "/logo.jpg")));
         QVERIFY(!logo.isNull());
         for (const QRect covered : {QRect(8, 104, 98, 71), QRect(376, 104, 98, 71)})
             for (int y = covered.top(); y <= covered.bottom(); ++y)
@@ -415,10 +412,10 @@ private slots:
     }
     void decoderRejectsDamagedData() {
         QFETCH(QByteArray, data);
-        QVERIFY(vcl::decodeJpeg(bytesOf(data)).isNull());
+        QVERIFY(vcl::decodeJpeg(vcl::unsignedBytes(data)).isNull());
         QImage canvas(600, 512, QImage::Format_RGB32);
         QPainter painter(&canvas);
-        QVERIFY(!vcl::paintJpeg(painter, {}, canvas.rect(), bytesOf(data)));
+        QVERIFY(!vcl::paintJpeg(painter, {}, canvas.rect(), vcl::unsignedBytes(data)));
     }
 };
 
