@@ -93,6 +93,8 @@ class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
     virtual void Paint(QPainter& painter) const = 0;
+    // Whether Paint fills every pixel of the control's place.
+    virtual bool Opaque() const { return false; }
 
 protected:
     void BoundsChanged(const TBounds& old) override;

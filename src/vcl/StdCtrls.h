@@ -20,6 +20,7 @@ public:
     // Opaque labels fill their rectangle first; the text is centred on each
     // line, starts at the top edge and is cut off at the label's edges.
     void Paint(QPainter& painter) const override;
+    bool Opaque() const override { return !transparent_; }
 
 private:
     bool transparent_ = false;

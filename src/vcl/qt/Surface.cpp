@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <iterator>
 
 namespace vcl::qt {
 
@@ -35,10 +36,20 @@ void Surface::paintEvent(QPaintEvent* event) {
             painter.drawLine(edge.topRight(), edge.bottomRight());
         }
     }
-    for (const TGraphicControl* control : owner_.DrawnControls()) {
+    const auto& drawn = owner_.DrawnControls();
+    const auto placeOf = [](const TGraphicControl& control) {
+        return QRect(control.Left(), control.Top(), control.Width(), control.Height());
+    };
+    for (auto it = drawn.begin(); it != drawn.end(); ++it) {
+        const TGraphicControl* control = *it;
         if (!control->Visible()) continue;
-        const QRect place(control->Left(), control->Top(), control->Width(), control->Height());
-        if (!event->region().intersects(place)) continue;
+        const QRect place = placeOf(*control);
+        // Skipped where opaque controls drawn later hide all of it that the
+        // paint needs: a status change repaints the stripe, not the picture.
+        QRegion needed = event->region().intersected(place);
+        for (auto later = std::next(it); later != drawn.end() && !needed.isEmpty(); ++later)
+            if ((*later)->Visible() && (*later)->Opaque()) needed -= placeOf(**later);
+        if (needed.isEmpty()) continue;
         painter.save();
         painter.setClipRect(place, Qt::IntersectClip);
         control->Paint(painter);
