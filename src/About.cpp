@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "Makers.h"
+#include "vcl/FormDescription.h"
 
 TAboutbox* Aboutbox = nullptr;
 

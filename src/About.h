@@ -2,7 +2,6 @@
 #pragma once
 
 #include "vcl/ExtCtrls.h"
-#include "vcl/FormDescription.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -21,7 +20,7 @@ public:
     void Button1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void FormMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     // The logo shows the same text as the window's own surface.
-    static constexpr vcl::MouseMoveHandler<TAboutbox> Image1MouseMove = &TAboutbox::FormMouseMove;
+    void Image1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { FormMouseMove(Sender, Shift, X, Y); }
     void Label2MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
 };
 

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Makers.h"
 #include "SectionTable.h"
+#include "vcl/FormDescription.h"
 
 TMainbox* Mainbox = nullptr;
 
@@ -15,35 +16,24 @@ constexpr std::string_view kTitleStatusText = "С в е р н у т ь  /  Р а
 constexpr std::string_view kIntroductionStatusText = "О   п р о г р а м м е"_cp1251;
 constexpr std::string_view kCloseStatusText = "З а к р ы т ь   с л о в а р ь"_cp1251;
 
-// The text box's two geometries; its height tells which one it has.
-constexpr int kNormalMemoTop = 192;
-constexpr int kNormalMemoHeight = 201;
-constexpr int kEnlargedMemoTop = 64;
-constexpr int kEnlargedMemoHeight = 407;
-
 }  // namespace
 
 #include "Main.form.inc"
 
 TMainbox::TMainbox() : TForm("Mainbox") { vcl::buildForm<TMainbox>(*this, kMainboxForm, kMainboxControls); }
 
-template <std::size_t Section>
-void TMainbox::ShowSection(vcl::TObject*) {
-    const dictionary::SectionRow& row = dictionary::kSections[Section];
-    static constexpr dictionary::SectionFileName fileName = dictionary::sectionFileName(Section);
+void TMainbox::ShowSection(std::size_t section) {
+    const dictionary::SectionRow& row = dictionary::kSections[section];
+    const dictionary::SectionFileName fileName = dictionary::sectionFileName(section);
     Mainbox->SetCaption(row.caption);
     Mainbox->Memo1->Lines.LoadFromFile(fileName.data());
     if (Mainbox->Memo1->Lines[0] != row.expectedFirstLine) Mainbox->Memo1->SetVisible(false);
 }
 
 void TMainbox::Label1Click(vcl::TObject*) {
-    if (Memo1->Height() == kEnlargedMemoHeight) {
-        Memo1->SetTop(kNormalMemoTop);
-        Memo1->SetHeight(kNormalMemoHeight);
-    } else {
-        Memo1->SetTop(kEnlargedMemoTop);
-        Memo1->SetHeight(kEnlargedMemoHeight);
-    }
+    const vcl::TBounds& size = Memo1->Height() == kEnlargedMemoBounds.Height ? kNormalMemoBounds : kEnlargedMemoBounds;
+    Memo1->SetTop(size.Top);
+    Memo1->SetHeight(size.Height);
 }
 
 void TMainbox::Label1MouseMove(vcl::TObject*, vcl::TShiftState, int, int) { Label3->SetCaption(kTitleStatusText); }

@@ -4,7 +4,6 @@
 
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
-#include "vcl/FormDescription.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -61,52 +60,51 @@ public:
     vcl::TButton* Button35 = nullptr;
     vcl::TMemo* Memo1 = nullptr;
 
-    // Shows section `Section`: caption, load, first-line check. The 30 keys'
-    // click handlers below are this one algorithm over their rows.
-    template <std::size_t Section>
-    void ShowSection(vcl::TObject* Sender);
+    // Shows a section: caption, load, first-line check. The 30 keys' click
+    // handlers below are this one algorithm over their rows.
+    void ShowSection(std::size_t section);
 
-    static constexpr vcl::NotifyHandler<TMainbox> Button35Click = &TMainbox::ShowSection<0>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button16Click = &TMainbox::ShowSection<1>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button31Click = &TMainbox::ShowSection<2>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button15Click = &TMainbox::ShowSection<3>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button7Click = &TMainbox::ShowSection<4>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button21Click = &TMainbox::ShowSection<5>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button5Click = &TMainbox::ShowSection<6>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button22Click = &TMainbox::ShowSection<7>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button10Click = &TMainbox::ShowSection<8>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button28Click = &TMainbox::ShowSection<9>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button4Click = &TMainbox::ShowSection<10>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button20Click = &TMainbox::ShowSection<11>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button27Click = &TMainbox::ShowSection<12>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button6Click = &TMainbox::ShowSection<13>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button19Click = &TMainbox::ShowSection<14>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button17Click = &TMainbox::ShowSection<15>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button18Click = &TMainbox::ShowSection<16>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button26Click = &TMainbox::ShowSection<17>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button29Click = &TMainbox::ShowSection<18>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button3Click = &TMainbox::ShowSection<19>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button13Click = &TMainbox::ShowSection<20>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button11Click = &TMainbox::ShowSection<21>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button2Click = &TMainbox::ShowSection<22>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button25Click = &TMainbox::ShowSection<23>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button8Click = &TMainbox::ShowSection<24>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button23Click = &TMainbox::ShowSection<25>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button32Click = &TMainbox::ShowSection<26>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button24Click = &TMainbox::ShowSection<27>;
-    static constexpr vcl::NotifyHandler<TMainbox> Button34Click = &TMainbox::ShowSection<28>;
-    static constexpr vcl::NotifyHandler<TMainbox> BitBtn2Click = &TMainbox::ShowSection<29>;
+    void Button35Click(vcl::TObject*) { ShowSection(0); }
+    void Button16Click(vcl::TObject*) { ShowSection(1); }
+    void Button31Click(vcl::TObject*) { ShowSection(2); }
+    void Button15Click(vcl::TObject*) { ShowSection(3); }
+    void Button7Click(vcl::TObject*) { ShowSection(4); }
+    void Button21Click(vcl::TObject*) { ShowSection(5); }
+    void Button5Click(vcl::TObject*) { ShowSection(6); }
+    void Button22Click(vcl::TObject*) { ShowSection(7); }
+    void Button10Click(vcl::TObject*) { ShowSection(8); }
+    void Button28Click(vcl::TObject*) { ShowSection(9); }
+    void Button4Click(vcl::TObject*) { ShowSection(10); }
+    void Button20Click(vcl::TObject*) { ShowSection(11); }
+    void Button27Click(vcl::TObject*) { ShowSection(12); }
+    void Button6Click(vcl::TObject*) { ShowSection(13); }
+    void Button19Click(vcl::TObject*) { ShowSection(14); }
+    void Button17Click(vcl::TObject*) { ShowSection(15); }
+    void Button18Click(vcl::TObject*) { ShowSection(16); }
+    void Button26Click(vcl::TObject*) { ShowSection(17); }
+    void Button29Click(vcl::TObject*) { ShowSection(18); }
+    void Button3Click(vcl::TObject*) { ShowSection(19); }
+    void Button13Click(vcl::TObject*) { ShowSection(20); }
+    void Button11Click(vcl::TObject*) { ShowSection(21); }
+    void Button2Click(vcl::TObject*) { ShowSection(22); }
+    void Button25Click(vcl::TObject*) { ShowSection(23); }
+    void Button8Click(vcl::TObject*) { ShowSection(24); }
+    void Button23Click(vcl::TObject*) { ShowSection(25); }
+    void Button32Click(vcl::TObject*) { ShowSection(26); }
+    void Button24Click(vcl::TObject*) { ShowSection(27); }
+    void Button34Click(vcl::TObject*) { ShowSection(28); }
+    void BitBtn2Click(vcl::TObject*) { ShowSection(29); }
 
     void Label1Click(vcl::TObject* Sender);
     void Label1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void Image1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     // The disabled keys show the background's text.
-    static constexpr vcl::MouseMoveHandler<TMainbox> Button1MouseMove = &TMainbox::Image1MouseMove;
-    static constexpr vcl::MouseMoveHandler<TMainbox> Button9MouseMove = &TMainbox::Image1MouseMove;
-    static constexpr vcl::MouseMoveHandler<TMainbox> Button12MouseMove = &TMainbox::Image1MouseMove;
-    static constexpr vcl::MouseMoveHandler<TMainbox> Button14MouseMove = &TMainbox::Image1MouseMove;
-    static constexpr vcl::MouseMoveHandler<TMainbox> Button30MouseMove = &TMainbox::Image1MouseMove;
-    static constexpr vcl::MouseMoveHandler<TMainbox> Button33MouseMove = &TMainbox::Image1MouseMove;
+    void Button1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { Image1MouseMove(Sender, Shift, X, Y); }
+    void Button9MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { Image1MouseMove(Sender, Shift, X, Y); }
+    void Button12MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { Image1MouseMove(Sender, Shift, X, Y); }
+    void Button14MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { Image1MouseMove(Sender, Shift, X, Y); }
+    void Button30MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { Image1MouseMove(Sender, Shift, X, Y); }
+    void Button33MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) { Image1MouseMove(Sender, Shift, X, Y); }
     void BitBtn1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void BitBtn2MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void BitBtn1Click(vcl::TObject* Sender);

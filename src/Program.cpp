@@ -2,9 +2,9 @@
 
 #include "About.h"
 #include "Main.h"
+#include "vcl/Application.h"
 
 int RunDictionary(vcl::TApplication& application) {
-    application.Initialize();
     application.SetTitle("Kvarzel Slang Dictionary");
     application.CreateForm(Mainbox);
     application.CreateForm(Aboutbox);

@@ -9,7 +9,9 @@ using vcl::operator""_cp1251;
 // Some first lines mix look-alike letters on purpose: a Latin "p" in row 0's
 // heading and in "по-pусски" (row 23), a Cyrillic "р" in "Graрhic" (row 3)
 // and "рls" (row 8), digit zeros in "R00t" (row 10).
-const std::array<SectionRow, kSectionCount> kSections = {{
+namespace {
+
+constexpr SectionRow kRows[] = {
     {"Button35", "Kvarzel Slang Dictionary - Смайлики"_cp1251,
      "Стандаpтные:"_cp1251},
     {"Button16", "Kvarzel Slang Dictionary - Буква \"А\""_cp1251,
@@ -70,7 +72,12 @@ const std::array<SectionRow, kSectionCount> kSections = {{
      "2 или 4 ........................ Обращение к кому-нибудь - от to(two) и"_cp1251},
     {"BitBtn2", "Kvarzel Slang Dictionary aka проект Зенобар v1.0"_cp1251,
      "Изначально проект Зенобар создавался для просвещения людей,"_cp1251},
-}};
+};
+static_assert(std::size(kRows) == kSectionCount, "one row per section");
+
+}  // namespace
+
+const std::array<SectionRow, kSectionCount> kSections = std::to_array(kRows);
 
 bool firstLineMatches(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine) {
     vcl::AnsiString text = fileBytes;

@@ -1,7 +1,7 @@
 // The dictionary's entry point.
 #include "Program.h"
 
-#include <vcl/Forms.h>
+#include <vcl/Application.h>
 
 int main(int argc, char** argv) {
     vcl::TApplication application(argc, argv);

@@ -1,12 +1,15 @@
 #include "Buttons.h"
 
 #include "qt/PushButton.h"
+#include "qt/Resources.h"
 
 namespace vcl {
 
 TBitBtn::TBitBtn(TWinControl* parent, std::string_view name)
     : TButton(parent, name, std::make_unique<qt::PictureButton>(*this, parent->Handle())) {}
 
-void TBitBtn::SetGlyph(const QImage& glyph) { static_cast<qt::PictureButton*>(Handle())->setGlyph(glyph); }
+void TBitBtn::SetGlyph(std::string_view resource) {
+    static_cast<qt::PictureButton*>(Handle())->setGlyph(qt::loadPicture(resource));
+}
 
 }  // namespace vcl

@@ -3,14 +3,14 @@
 
 #include "StdCtrls.h"
 
-#include <QImage>
-
 namespace vcl {
 
 class TBitBtn : public TButton {
 public:
     TBitBtn(TWinControl* parent, std::string_view name);
-    void SetGlyph(const QImage& glyph);
+    // The picture by its resource name: a Windows bitmap whose bottom-left
+    // colour shows the button face.
+    void SetGlyph(std::string_view resource);
 };
 
 }  // namespace vcl

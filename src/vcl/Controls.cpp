@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "Handlers.h"
+#include "Application.h"
 #include "qt/Style.h"
 
 #include <QWidget>

@@ -131,10 +131,6 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
-    // Keeps the children's distances to the anchored edges after a change of
-    // the client area from oldWidth × oldHeight to the current size.
-    void AlignChildren(int oldWidth, int oldHeight);
-
 protected:
     void BoundsChanged(const TBounds& old) override;
     void VisibleChanged() override;
@@ -143,6 +139,9 @@ protected:
 
 private:
     void adopt(std::unique_ptr<TControl> control);
+    // Keeps the children's distances to the anchored edges after a change of
+    // the client area from oldWidth × oldHeight to the current size.
+    void AlignChildren(int oldWidth, int oldHeight);
 
     std::unique_ptr<QWidget> widget_;
     std::vector<std::unique_ptr<TControl>> controls_;

@@ -1,42 +1,23 @@
 #include "ExtCtrls.h"
 
-#include "JpegImage.h"
-#include "Resources.h"
+#include "qt/Picture.h"
 #include "qt/Surface.h"
 
 #include <QPainter>
 
 namespace vcl {
 
-const QImage& TImage::Picture() const {
-    if (picture_.isNull() && !resource_.empty())
-        picture_ = loadPicture(resource_);
-    return picture_;
-}
+TImage::TImage(TWinControl* parent, std::string_view name) : TGraphicControl(parent, name) {}
 
-void TImage::SetPicture(QImage picture) {
-    picture_ = std::move(picture);
-    resource_.clear();
-    jpeg_.clear();
-    Invalidate();
-}
+TImage::~TImage() = default;
 
-void TImage::SetPictureResource(std::string_view resource) {
-    picture_ = QImage();
-    resource_ = resource;
-    const QByteArray bytes = embeddedBytes(resource);
-    jpeg_ = isJpeg(bytes) ? bytes : QByteArray();
+void TImage::SetPicture(std::string_view resource) {
+    picture_ = std::make_unique<qt::Picture>(resource);
     Invalidate();
 }
 
 void TImage::Paint(QPainter& painter) const {
-    if (!picture_.isNull() || jpeg_.isEmpty()) {
-        painter.drawImage(Left(), Top(), Picture());
-        return;
-    }
-    const QRect place(Left(), Top(), Width(), Height());
-    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect().intersected(place) : place;
-    paintJpeg(painter, place.topLeft(), area.translated(-place.topLeft()), unsignedBytes(jpeg_));
+    if (picture_) picture_->paint(painter, QRect(Left(), Top(), Width(), Height()));
 }
 
 TPanel::TPanel(TWinControl* parent, std::string_view name, int bevelWidth)

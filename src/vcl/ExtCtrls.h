@@ -3,30 +3,27 @@
 
 #include "Controls.h"
 
-#include <QByteArray>
-#include <QImage>
+#include <memory>
 
 namespace vcl {
 
-// Shows a picture at its own size from its top-left corner, cut off at the
-// control's edges.
+namespace qt {
+class Picture;
+}
+
+// Shows an embedded picture at its own size from its top-left corner, cut off
+// at the control's edges.
 class TImage : public TGraphicControl {
 public:
-    using TGraphicControl::TGraphicControl;
+    TImage(TWinControl* parent, std::string_view name);
+    ~TImage() override;
 
-    const QImage& Picture() const;
-    void SetPicture(QImage picture);
-    // Shows an embedded picture. A JPEG is decoded while painting, only where
-    // the paint needs it, and never kept decoded; other pictures are decoded
-    // when first needed. A window never shown costs no decoding.
-    void SetPictureResource(std::string_view resource);
+    // The picture by its resource name; it is decoded only where it is painted.
+    void SetPicture(std::string_view resource);
     void Paint(QPainter& painter) const override;
 
 private:
-    // The picture set, or the embedded one decoded when asked for.
-    mutable QImage picture_;
-    AnsiString resource_;
-    QByteArray jpeg_;
+    std::unique_ptr<qt::Picture> picture_;
 };
 
 // A windowed control with a raised bevel that holds other controls.

@@ -6,10 +6,8 @@
 #include "ExtCtrls.h"
 #include "Focus.h"
 #include "Forms.h"
-#include "Resources.h"
 #include "StdCtrls.h"
 
-#include <QImage>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -29,6 +27,9 @@ template <class Form>
 using ControlField = std::variant<TImage* Form::*, TLabel* Form::*, TPanel* Form::*, TButton* Form::*,
                                   TBitBtn* Form::*, TMemo* Form::*>;
 
+// Bounds limits that keep a control at one size.
+constexpr TSizeConstraints fixed(int width, int height) { return {width, width, height, height}; }
+
 template <class Form>
 struct ControlDesign {
     std::string_view name;
@@ -39,6 +40,8 @@ struct ControlDesign {
     TAnchors anchors = akLeft | akTop;
     TAlign align = TAlign::alNone;
     std::string_view caption{};
+    // A text box's text at start; its line ends may be CR LF, CR or LF.
+    std::string_view lines{};
     std::optional<TFont> font{};
     TColor color = clBtnFace;
     bool transparent = false;
@@ -86,11 +89,11 @@ void applyKindSpecific(Control& control, const ControlDesign<Form>& design) {
         control.SetTransparent(design.transparent);
         control.SetWordWrap(design.wordWrap);
     } else if constexpr (std::is_same_v<Control, TImage>) {
-        control.SetPictureResource(design.picture);
+        control.SetPicture(design.picture);
     } else if constexpr (std::is_same_v<Control, TBitBtn>) {
-        control.SetGlyph(loadPicture(design.picture));
+        control.SetGlyph(design.picture);
     } else if constexpr (std::is_same_v<Control, TMemo>) {
-        control.Lines.SetText(design.caption);
+        control.Lines.SetText(design.lines);
     }
 }
 
@@ -104,7 +107,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
     form.SetPosition(formDesign.position);
     form.SetColor(formDesign.color);
     form.SetFont(formDesign.font);
-    if (!formDesign.icon.empty()) form.SetIcon(loadIcon(formDesign.icon));
+    if (!formDesign.icon.empty()) form.SetIcon(formDesign.icon);
     if (formDesign.onClose)
         form.OnClose = [&form, handler = formDesign.onClose](TObject* sender, TCloseAction& action) {
             (form.*handler)(sender, action);
@@ -121,7 +124,8 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
                 TWinControl& parent = design.parent ? static_cast<TWinControl&>(*(form.*design.parent)) : form;
                 const TFont& font = design.font ? *design.font : parent.Font();
                 Control& control = [&]() -> Control& {
-                    if constexpr (std::is_same_v<Control, TMemo>)
+                    // A control that lays out text as it is built (the text box) is built in its font.
+                    if constexpr (std::is_constructible_v<Control, TWinControl*, std::string_view, const TFont&>)
                         return *parent.template Add<Control>(design.name, font);
                     else
                         return *parent.template Add<Control>(design.name);
@@ -134,7 +138,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
                 control.SetAlign(design.align);
                 control.SetFont(font);
                 control.SetColor(design.color);
-                if constexpr (!std::is_same_v<Control, TMemo>) control.SetCaption(design.caption);
+                control.SetCaption(design.caption);
                 control.SetEnabled(design.enabled);
                 if constexpr (std::is_base_of_v<TWinControl, Control>) control.SetTabOrder(design.tabOrder);
                 detail::applyKindSpecific(control, design);

@@ -1,4 +1,4 @@
-// Plain value types shared by the framework's controls.
+// The framework's base object, and the plain value types its controls share.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 
 namespace vcl {
 
+// The base of every framework object: objects have identity, so none is copied.
 class TObject {
 public:
     TObject() = default;
@@ -71,7 +72,7 @@ enum TShiftState : unsigned {
     ssMiddle = 32,
 };
 
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TCloseAction { caNone, caHide, caMinimize };
 
 enum class TBorderStyle { bsSingle, bsNone };
 

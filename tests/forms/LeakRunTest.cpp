@@ -6,6 +6,7 @@
 #include "FailureReports.h"
 #include "Main.h"
 #include "Program.h"
+#include "vcl/Application.h"
 #include "SectionTable.h"
 #include "WorkingDirectory.h"
 #include "vcl/TextBuffer.h"

@@ -1,7 +1,7 @@
 // The main window as built: places, painting and stacking, picture buttons,
 // keyboard order, and the anchors under another frame.
 #include "WindowFixture.h"
-#include "vcl/FormDescription.h"
+#include "vcl/qt/Resources.h"
 
 #include <QPushButton>
 
@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, ControlsStandWhereDesigned) {
 }
 
 TEST_F(MainWindowTest, BackgroundIsDrawnUnscaledFromTheCorner) {
-    const QImage picture = vcl::loadPicture(":/pictures/background.jpg");
+    const QImage picture = vcl::qt::loadPicture(":/pictures/background.jpg");
     ASSERT_EQ(picture.size(), QSize(600, 512));
     const QImage shown = grab();
     EXPECT_EQ(shown.pixel(591, 484), picture.pixel(591, 484));
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, WithThePictureHiddenBlackShowsAndStripesKeepTheirColours)
 }
 
 TEST_F(MainWindowTest, GlyphBlackShowsTheFaceAndThePictureMovesWhilePressed) {
-    const QImage glyph = vcl::loadPicture(":/pictures/close-glyph.bmp").convertToFormat(QImage::Format_RGB32);
+    const QImage glyph = vcl::qt::loadPicture(":/pictures/close-glyph.bmp").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(glyph.size(), QSize(30, 30));
     QPoint yellow(-1, -1);
     for (int y = 0; y < 30 && yellow.x() < 0; ++y)

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Main.h"
 #include "Program.h"
+#include "vcl/Application.h"
 #include "vcl/qt/Style.h"
 
 #include <QApplication>

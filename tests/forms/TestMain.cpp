@@ -1,6 +1,6 @@
 // Form tests run inside one application object, offscreen.
 #include <gtest/gtest.h>
-#include <vcl/Forms.h>
+#include <vcl/Application.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -2,9 +2,9 @@
 // draws, they have the formats the windows expect, and the program's JPEG
 // decoder reads them (and rejects damaged data without crashing).
 
-#include "vcl/BitmapImage.h"
-#include "vcl/JpegImage.h"
-#include "vcl/Resources.h"
+#include "vcl/qt/BitmapImage.h"
+#include "vcl/qt/JpegImage.h"
+#include "vcl/qt/Resources.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         const QByteArray data = readAll(pictures + '/' + name);
-        const QImage decoded = vcl::decodeJpeg(vcl::unsignedBytes(data));
+        const QImage decoded = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(data));
         QCOMPARE(decoded.size(), size);
         const QImage reference = QImage::fromData(data, "JPEG");
         QCOMPARE(reference.size(), size);
@@ -288,13 +288,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, area);
         const QByteArray data = readAll(pictures + '/' + name);
-        const QImage whole = vcl::decodeJpeg(vcl::unsignedBytes(data));
+        const QImage whole = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(data));
         const QPoint origin(10, 10);
         const QRgb untouched = qRgb(1, 2, 3);
         QImage canvas(whole.size() + QSize(20, 20), QImage::Format_RGB32);
         canvas.fill(untouched);
         QPainter painter(&canvas);
-        QVERIFY(vcl::paintJpeg(painter, origin, area, vcl::unsignedBytes(data)));
+        QVERIFY(vcl::qt::paintJpeg(painter, origin, area, vcl::qt::unsignedBytes(data)));
         painter.end();
         const QRect drawn = area.intersected(whole.rect()).translated(origin);
         for (int y = 0; y < canvas.height(); ++y)
@@ -333,7 +333,7 @@ private slots:
     }
     void bitmapDecoderMatchesQtsReader() {
         QFETCH(QByteArray, bitmap);
-        const QImage ours = vcl::decodeBitmap(vcl::unsignedBytes(bitmap));
+        const QImage ours = vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(bitmap));
         const QImage qts = QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!qts.isNull());
         QCOMPARE(ours, qts);
@@ -356,7 +356,7 @@ private slots:
     void iconDecoderKeepsTheDeepestBitmapOfEachSize() {
         QFETCH(QByteArray, icon);
         QFETCH(int, bits);
-        const std::vector<QImage> ours = vcl::decodeIcon(vcl::unsignedBytes(icon));
+        const std::vector<QImage> ours = vcl::qt::decodeIcon(vcl::qt::unsignedBytes(icon));
         QCOMPARE(ours.size(), std::size_t(3));
         for (std::size_t i = 0; i < ours.size(); ++i) {
             const int size = 16 * int(i + 1);
@@ -376,11 +376,11 @@ private slots:
     void bitmapAndIconDecodersSurviveEveryCut() {
         const QByteArray bitmap = readAll(pictures + "/close-glyph.bmp");
         for (qsizetype length = 0; length < bitmap.size(); ++length)
-            QVERIFY2(vcl::decodeBitmap(vcl::unsignedBytes(bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
+            QVERIFY2(vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
         const QByteArray icon = readAll(pictures + "/app.ico");
-        const std::vector<QImage> whole = vcl::decodeIcon(vcl::unsignedBytes(icon));
+        const std::vector<QImage> whole = vcl::qt::decodeIcon(vcl::qt::unsignedBytes(icon));
         for (qsizetype length = 0; length < icon.size(); ++length)
-            for (const QImage& picture : vcl::decodeIcon(vcl::unsignedBytes(icon.left(length))))
+            for (const QImage& picture : vcl::qt::decodeIcon(vcl::qt::unsignedBytes(icon.left(length))))
                 QVERIFY2(picture == whole[std::size_t(picture.width() / 16 - 1)],
                          qPrintable(QString("cut at %1").arg(length)));
     }
@@ -388,7 +388,7 @@ private slots:
     // The About box's panel and button cover the logo's lower corners; no
     // letter may hide there.
     void logoLeavesCoveredCornersBlack() {
-        const QImage logo = vcl::decodeJpeg(vcl::unsignedBytes(readAll(pictures + "/logo.jpg")));
+        const QImage logo = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(readAll(pictures + "/logo.jpg")));
         QVERIFY(!logo.isNull());
         for (const QRect covered : {QRect(8, 104, 98, 71), QRect(376, 104, 98, 71)})
             for (int y = covered.top(); y <= covered.bottom(); ++y)
@@ -412,10 +412,10 @@ private slots:
     }
     void decoderRejectsDamagedData() {
         QFETCH(QByteArray, data);
-        QVERIFY(vcl::decodeJpeg(vcl::unsignedBytes(data)).isNull());
+        QVERIFY(vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(data)).isNull());
         QImage canvas(600, 512, QImage::Format_RGB32);
         QPainter painter(&canvas);
-        QVERIFY(!vcl::paintJpeg(painter, {}, canvas.rect(), vcl::unsignedBytes(data)));
+        QVERIFY(!vcl::qt::paintJpeg(painter, {}, canvas.rect(), vcl::qt::unsignedBytes(data)));
     }
 };
 

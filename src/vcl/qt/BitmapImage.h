@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace vcl {
+namespace vcl::qt {
 
 // A .bmp file of 1, 4, 8, 24 or 32 bits per pixel, uncompressed. Returns a
 // null image when the bytes are not such a bitmap.
@@ -17,4 +17,4 @@ QImage decodeBitmap(std::span<const unsigned char> bytes);
 // uncompressed bitmaps are left out; damaged data gives no pictures.
 std::vector<QImage> decodeIcon(std::span<const unsigned char> bytes);
 
-} // namespace vcl
+} // namespace vcl::qt

@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return;
@@ -170,4 +170,4 @@ bool paintJpeg(QPainter& painter, QPoint origin, QRect area, std::span<const uns
     return decodeRows(bytes.data(), static_cast<unsigned long>(bytes.size()), &area, &sink);
 }
 
-} // namespace vcl
+} // namespace vcl::qt

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-namespace vcl {
+namespace vcl::qt {
 namespace {
 
 constexpr std::uint32_t kInfoHeaderSize = 40;
@@ -182,4 +182,4 @@ std::vector<QImage> decodeIcon(std::span<const unsigned char> bytes) {
     return images;
 }
 
-} // namespace vcl
+} // namespace vcl::qt

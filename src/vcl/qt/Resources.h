@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vcl {
+namespace vcl::qt {
 
 // The bytes of an embedded file; empty when there is none of that name.
 // Resources stored uncompressed are not copied: the bytes stay where the
@@ -26,4 +26,4 @@ QImage loadPicture(std::string_view resource);
 // The pictures of an embedded Windows icon, one per size.
 std::vector<QImage> loadIcon(std::string_view resource);
 
-}  // namespace vcl
+}  // namespace vcl::qt

@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace vcl {
+namespace vcl::qt {
 
 // Decodes a JPEG picture held in memory at full size and in full colour.
 // Returns a null image when the bytes are not a complete, valid JPEG;
@@ -21,4 +21,4 @@ QImage decodeJpeg(std::span<const unsigned char> bytes);
 // bytes are not a valid JPEG.
 bool paintJpeg(QPainter& painter, QPoint origin, QRect area, std::span<const unsigned char> bytes);
 
-} // namespace vcl
+} // namespace vcl::qt

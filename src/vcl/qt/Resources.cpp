@@ -5,7 +5,7 @@
 
 #include <QResource>
 
-namespace vcl {
+namespace vcl::qt {
 
 QByteArray embeddedBytes(std::string_view resource) {
     return QResource(QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size()))).uncompressedData();
@@ -20,4 +20,4 @@ QImage loadPicture(std::string_view resource) {
 
 std::vector<QImage> loadIcon(std::string_view resource) { return decodeIcon(unsignedBytes(embeddedBytes(resource))); }
 
-}  // namespace vcl
+}  // namespace vcl::qt

@@ -1,0 +1,25 @@
+#include "Picture.h"
+
+#include "JpegImage.h"
+#include "Resources.h"
+
+#include <QPainter>
+
+namespace vcl::qt {
+
+Picture::Picture(std::string_view resource) : resource_(resource) {
+    const QByteArray bytes = embeddedBytes(resource);
+    if (isJpeg(bytes)) jpeg_ = bytes;
+}
+
+void Picture::paint(QPainter& painter, QRect place) const {
+    if (jpeg_.isEmpty()) {
+        if (decoded_.isNull()) decoded_ = loadPicture(resource_);
+        painter.drawImage(place.topLeft(), decoded_);
+        return;
+    }
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect().intersected(place) : place;
+    paintJpeg(painter, place.topLeft(), area.translated(-place.topLeft()), unsignedBytes(jpeg_));
+}
+
+}  // namespace vcl::qt
