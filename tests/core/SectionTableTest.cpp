@@ -18,6 +18,7 @@ constexpr std::string_view kKeys[] = {
     "Button10", "Button28", "Button4",  "Button20", "Button27", "Button6",  "Button19", "Button17",
     "Button18", "Button26", "Button29", "Button3",  "Button13", "Button11", "Button2",  "Button25",
     "Button8",  "Button23", "Button32", "Button24", "Button34", "BitBtn2"};
+static_assert(std::size(kKeys) == dictionary::kSectionCount);
 
 // Length in bytes and the number of full stops in the first run, per row (-1: no run).
 struct LineShape {
@@ -28,6 +29,7 @@ constexpr LineShape kShapes[] = {
     {12, -1}, {65, 20}, {65, 29}, {65, 26}, {62, 31}, {37, 12}, {60, 26}, {35, 12}, {54, 29}, {56, 7},
     {40, 20}, {57, 30}, {70, 30}, {39, 18}, {39, 17}, {60, 32}, {60, 17}, {56, 15}, {58, 25}, {50, 26},
     {64, 12}, {71, 30}, {56, 13}, {67, 26}, {48, 8},  {41, 26}, {65, 25}, {49, 31}, {71, 24}, {59, -1}};
+static_assert(std::size(kShapes) == dictionary::kSectionCount);
 
 int firstDotRun(std::string_view line) {
     const std::size_t start = line.find(" ..");

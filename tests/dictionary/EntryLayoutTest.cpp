@@ -21,6 +21,7 @@ constexpr std::size_t kIntroduction = 29;
 // The letters of sections 1 to 27, in UTF-8.
 constexpr std::string_view kLetters[] = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К", "Л", "М", "Н", "О",
                                          "П", "Р", "С", "Т", "У", "Ф", "Х", "Ц", "Ч", "Ш", "Э", "Ю", "Я"};
+static_assert(std::size(kLetters) == kLatin - 1);
 
 struct Source {
     std::size_t section;

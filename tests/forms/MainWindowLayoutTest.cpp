@@ -102,12 +102,20 @@ TEST_F(MainWindowTest, TabVisitsTheEnabledControlsInDesignedOrder) {
     }
 }
 
-TEST_F(MainWindowTest, DisabledKeysCannotBePressed) {
+TEST_F(MainWindowTest, DisabledKeysCanNeitherBePressedNorFocused) {
+    QApplication::setActiveWindow(form.Handle());
+    widget("Button2")->setFocus();
     const vcl::AnsiString before = caption();
     clickAt({20, 70});    // Й
     clickAt({300, 150});  // Ь
     EXPECT_EQ(caption(), before);
-    EXPECT_EQ(QApplication::focusWidget() == widget("Button1"), false);
+    EXPECT_EQ(QApplication::focusWidget(), widget("Button2"));
+    // Back from Ц, the key after Й: Shift+Tab and the arrow key pass over it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), widget("BitBtn2"));
+    widget("Button2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), widget("BitBtn2"));
 }
 
 TEST_F(MainWindowTest, AnchorsFollowAnotherFrame) {

@@ -1,8 +1,8 @@
 // Clicking a section key: caption, load, first-line check, the warning state
 // and the failures, seen through the main window.
 #include "FailureReports.h"
-#include "Main.h"
 #include "SectionTable.h"
+#include "WindowFixture.h"
 #include "WorkingDirectory.h"
 #include "vcl/qt/Style.h"
 
@@ -16,32 +16,24 @@ using vcl::operator""_cp1251;
 
 namespace {
 
-class SectionLoading : public testing::Test {
+class SectionLoading : public MainWindowTest {
 protected:
-    SectionLoading() {
-        Mainbox = &form;
-        form.Show();
-    }
-    ~SectionLoading() override { Mainbox = nullptr; }
-
     QWidget& key(std::string_view name) {
-        auto* widget = form.Handle()->findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
-        EXPECT_NE(widget, nullptr) << name;
-        return *widget;
+        QWidget* found = widget(std::string(name).c_str());
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
     }
     void click(std::string_view keyName) { QTest::mouseClick(&key(keyName), Qt::LeftButton); }
     std::vector<FailureReport> clickReporting(std::string_view keyName) {
         return failureReportsDuring([&] { click(keyName); });
     }
     QPlainTextEdit& box() { return *static_cast<QPlainTextEdit*>(form.Memo1->Handle()); }
-    vcl::AnsiString caption() const { return vcl::qt::fromQString(form.Handle()->windowTitle()); }
 
     static std::string sectionFile(std::size_t section, std::string_view rest = "\r\nentry") {
         return std::string(kSections[section].expectedFirstLine) + std::string(rest);
     }
 
     ScratchWorkingDirectory directory;
-    TMainbox form;
 };
 
 }  // namespace
@@ -76,13 +68,12 @@ TEST_F(SectionLoading, WhatTheTextBoxTakesFromAFile) {
     };
     for (const Case& c : cases) {
         TMainbox fresh;
-        Mainbox = &fresh;
+        const CurrentMainbox current(fresh);
         ScratchWorkingDirectory::write("00001.Z", c.file);
         fresh.Button16->Click();
         EXPECT_EQ(fresh.Memo1->Lines.Text(), c.text) << c.what;
         EXPECT_EQ(fresh.Memo1->Visible(), c.visible) << c.what;
     }
-    Mainbox = &form;
 }
 
 TEST_F(SectionLoading, UnchangedTextKeepsScrollAndCaretNewTextStartsAtTheTop) {

@@ -93,30 +93,34 @@ TEST_F(MainWindowTest, TitleTogglesTheTextBox) {
 }
 
 TEST_F(MainWindowTest, SettingTheShownTextRepaintsNothing) {
+    // Counts the paints that reach the status stripe, and those of the stripe
+    // alone; whole-window paints (the platform placing the window) are not
+    // what this looks for.
+    struct PaintCounter : QObject {
+        QRect stripe;
+        int reaching = 0;
+        int stripeOnly = 0;
+        explicit PaintCounter(QRect s) : stripe(s) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::Paint) return false;
+            const QRect painted = static_cast<QPaintEvent*>(event)->region().boundingRect();
+            reaching += painted.intersects(stripe);
+            stripeOnly += painted.intersected(stripe) == painted;
+            return false;
+        }
+    } counter(QRect(16, 430, 561, 20));
+    form.Handle()->installEventFilter(&counter);
     moveTo(kOnBackground);
     moveTo(kOnTitle);
     ASSERT_EQ(status(), kTitle);
-    QTest::qWait(100);  // let the first paints of a fresh window settle
-    // A changed status text repaints its stripe; whole-window paints (the
-    // platform placing the window) are not what this looks for.
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int& count;
-        QRect stripe;
-        PaintCounter(int& c, QRect s) : count(c), stripe(s) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint &&
-                static_cast<QPaintEvent*>(event)->region().boundingRect().intersected(stripe) ==
-                    static_cast<QPaintEvent*>(event)->region().boundingRect())
-                ++count;
-            return false;
-        }
-    } counter(paints, QRect(16, 430, 561, 20));
-    form.Handle()->installEventFilter(&counter);
+    // Once the change to the title's text has been painted, moves that keep
+    // the text must repaint nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&counter] { return counter.reaching > 0; }));
+    counter.stripeOnly = 0;
     for (int i = 1; i <= 5; ++i) moveTo(kOnTitle + QPoint(i, 0));
     QCoreApplication::processEvents();
     form.Handle()->removeEventFilter(&counter);
-    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(counter.stripeOnly, 0);
 }
 
 namespace {

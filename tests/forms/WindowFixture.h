@@ -9,15 +9,27 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
+
+// Points the global Mainbox at a window for as long as it lives, as the
+// application does for its main window, and then puts back the one before.
+class CurrentMainbox {
+public:
+    explicit CurrentMainbox(TMainbox& form) : previous_(std::exchange(Mainbox, &form)) {}
+    ~CurrentMainbox() { Mainbox = previous_; }
+    CurrentMainbox(const CurrentMainbox&) = delete;
+    CurrentMainbox& operator=(const CurrentMainbox&) = delete;
+
+private:
+    TMainbox* previous_;
+};
 
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest() {
-        Mainbox = &form;
         form.Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
     }
-    ~MainWindowTest() override { Mainbox = nullptr; }
 
     QWindow* window() { return form.Handle()->windowHandle(); }
     QWidget* widget(const char* name) { return form.Handle()->findChild<QWidget*>(name); }
@@ -36,4 +48,5 @@ protected:
     }
 
     TMainbox form;
+    CurrentMainbox current{form};
 };
