@@ -9,7 +9,8 @@
 # Usage: check-package.sh SOURCE_DIR WORK_DIR VERSION
 set -eu
 source_dir=$1
-work=$2
+mkdir -p "$2"
+work=$(cd "$2" && pwd)
 version=$3
 tree="$work/tree"
 root="$work/root"
