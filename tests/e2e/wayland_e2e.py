@@ -32,8 +32,9 @@ from dictionary_e2e import (ABOUT_CLOSE_BUTTON, ABOUT_CLIENT_SIZE, ABOUT_TITLE, 
                             die_with_parent, section_title, wait_for, within)
 
 OUTPUT_WIDTH, OUTPUT_HEIGHT = 1024, 768
-# What the program may say on its way; anything about windows is a fault.
-TOOLKIT_COMPLAINT = re.compile(r"(?i)wayland|qt\.|qwindow|qwidget")
+# Qt's warnings: a logging category ("qt.qpa.wayland: ..."), a class's
+# member ("QWindow::...") or the Wayland plugin's own ("Wayland does not ...").
+TOOLKIT_COMPLAINT = re.compile(r"^(qt\.[\w.]+:|Q[A-Z]\w*::|Wayland )")
 
 
 class View:
@@ -301,7 +302,7 @@ def run(scenario, executable, section_dir):
         compositor = Compositor(scratch, nested_in_x)
         program = Dictionary(compositor, os.path.abspath(executable), working_directory)
         body(checks, compositor, program)
-        checks.expect_equal(program.complaints(), [], "the program says nothing about its windows")
+        checks.expect_equal(program.complaints(), [], "the toolkit gives no warning")
     except Failure as failure:
         checks.expect(False, "the scenario could go on", str(failure))
     except Exception:  # a fault of the test itself: shown with its trace, counted as a failure
