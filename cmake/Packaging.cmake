@@ -1,16 +1,16 @@
-# The Debian package, made with `cpack -G DEB` from a build tree. The package
-# installs under the tree's CMAKE_INSTALL_PREFIX, which the desktop entry's
-# Path= was configured with, so a package for the system comes from a tree
-# configured with -DCMAKE_INSTALL_PREFIX=/usr (as tests/package/ does).
+# The Debian package, made with `cpack -G DEB` from a build tree. It always
+# installs under /usr, whatever prefix the tree was configured with for
+# `cmake --install`.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvarzel-slang-dictionary)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Kvarzel)
 set(CPACK_PACKAGE_CONTACT "Kvarzel <bugs@kvarzel.ru>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Russian dictionary of computer slang")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop dictionary of Russian computer slang. Pick a section on the on-screen Russian typewriter keyboard and its words appear in the text box.")
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# Lines of the long description stay under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [[A desktop dictionary of Russian computer slang. Pick a section on the
+on-screen Russian typewriter keyboard and its words appear in the text box.]])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kvarzel <bugs@kvarzel.ru>")

@@ -7,7 +7,8 @@ packages="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconf
 fonts-liberation2 fonts-paratype xvfb xauth
 python3 binutils-mingw-w64-i686 g++-mingw-w64-i686 desktop-file-utils appstream
 openbox xdotool x11-utils imagemagick xclip
-clang libclang-rt-14-dev dpkg-dev"
+clang libclang-rt-14-dev dpkg-dev file lintian
+qt6-wayland weston"
 
 missing=""
 for package in $packages; do
