@@ -1,12 +1,16 @@
 #include "Buttons.h"
 
+#include "Resources.h"
 #include "qt/PushButton.h"
+#include "qt/ScaledPicture.h"
 
 namespace vcl {
 
 TBitBtn::TBitBtn(TWinControl* parent, std::string_view name)
     : TButton(parent, name, std::make_unique<qt::PictureButton>(*this, parent->Handle())) {}
 
-void TBitBtn::SetGlyph(const QImage& glyph) { static_cast<qt::PictureButton*>(Handle())->setGlyph(glyph); }
+void TBitBtn::SetGlyph(std::string_view resource) {
+    static_cast<qt::PictureButton*>(Handle())->setGlyph(loadPicture(resource), loadPicture(qt::resourceAt2x(resource)));
+}
 
 }  // namespace vcl

@@ -3,14 +3,15 @@
 
 #include "StdCtrls.h"
 
-#include <QImage>
+#include <string_view>
 
 namespace vcl {
 
 class TBitBtn : public TButton {
 public:
     TBitBtn(TWinControl* parent, std::string_view name);
-    void SetGlyph(const QImage& glyph);
+    // Shows an embedded picture, and its scale-2 companion on dense screens.
+    void SetGlyph(std::string_view resource);
 };
 
 }  // namespace vcl

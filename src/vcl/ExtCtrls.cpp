@@ -1,7 +1,7 @@
 #include "ExtCtrls.h"
 
-#include "JpegImage.h"
 #include "Resources.h"
+#include "qt/ScaledPicture.h"
 #include "qt/Surface.h"
 
 #include <QPainter>
@@ -36,7 +36,7 @@ void TImage::Paint(QPainter& painter) const {
     }
     const QRect place(Left(), Top(), Width(), Height());
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect().intersected(place) : place;
-    paintJpeg(painter, place.topLeft(), area.translated(-place.topLeft()), unsignedBytes(jpeg_));
+    qt::paintJpegPicture(painter, place.topLeft(), area.translated(-place.topLeft()), jpeg_, resource_);
 }
 
 TPanel::TPanel(TWinControl* parent, std::string_view name, int bevelWidth)

@@ -88,7 +88,7 @@ void applyKindSpecific(Control& control, const ControlDesign<Form>& design) {
     } else if constexpr (std::is_same_v<Control, TImage>) {
         control.SetPictureResource(design.picture);
     } else if constexpr (std::is_same_v<Control, TBitBtn>) {
-        control.SetGlyph(loadPicture(design.picture));
+        control.SetGlyph(design.picture);
     } else if constexpr (std::is_same_v<Control, TMemo>) {
         control.Lines.SetText(design.caption);
     }
