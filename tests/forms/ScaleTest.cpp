@@ -1,7 +1,8 @@
 // The main window on a dense screen (QT_SCALE_FACTOR set by the test's
 // environment): the layout and the pointer stay in logical pixels, the
 // pictures come from their scale-2 companions and are not enlarged, and the
-// stripes and the panel's bevel leave no hairline gaps at any scale.
+// stripes and the panel's bevel leave no hairline gaps at any scale. The
+// window icon has images for dense screens.
 #include "WindowFixture.h"
 #include "vcl/Resources.h"
 
@@ -68,6 +69,12 @@ TEST_F(MainWindowTest, PanelBevelReachesItsEdge) {
         EXPECT_EQ(shown.pixel(x, 0), light) << "top edge, column " << x;
         EXPECT_EQ(shown.pixel(x, bottom), dark) << "bottom edge, column " << x;
     }
+}
+
+// The window icon offers sizes for dense screens beside the icon's own.
+TEST_F(MainWindowTest, WindowIconHasImagesAbove48Pixels) {
+    const QList<QSize> sizes = form.Handle()->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 96}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 // At scale 2 the background's visible pixels are those of background@2x.jpg,
