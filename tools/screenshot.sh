@@ -1,16 +1,20 @@
 #!/bin/sh
 # Takes the README's screenshot: the dictionary under a virtual X display with
 # a window manager, showing the section of the key "А", saved to
-# docs/screenshot.png. Needs a build (tools/run-dictionary.sh or cmake --build build).
-# Usage: tools/screenshot.sh [BUILD_DIR]   (default: build)
+# docs/screenshot.png, or at another scale factor to docs/screenshot-SCALEx.png.
+# Needs a build (tools/run-dictionary.sh or cmake --build build).
+# Usage: tools/screenshot.sh [BUILD_DIR] [SCALE]   (defaults: build, 1)
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=$(cd "${1:-build}" && pwd)
-output="$root/docs/screenshot.png"
+scale=${2:-1}
+if [ "$scale" = 1 ]; then output="$root/docs/screenshot.png"; else output="$root/docs/screenshot-${scale}x.png"; fi
 mkdir -p "$root/docs"
+# Screen sizes and pointer positions in device pixels: logical ones times the scale.
+device() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
-xvfb-run -a -s "-screen 0 640x560x24" sh -eu -c '
+QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 $(device 640)x$(device 560)x24" sh -eu -c '
     openbox >/dev/null 2>&1 &
     manager=$!
     # The window manager first, so that it frames the window from the start.
@@ -21,10 +25,10 @@ xvfb-run -a -s "-screen 0 640x560x24" sh -eu -c '
     window=$(xdotool search --sync --onlyvisible --name "Kvarzel Slang Dictionary")
     sleep 1
     # Client coordinates of the key "А" are 156,104 (33 x 33).
-    xdotool mousemove --window "$window" 172 120 click 1
-    xdotool mousemove --window "$window" 300 30
+    xdotool mousemove --window "$window" "$3" "$4" click 1
+    xdotool mousemove --window "$window" "$5" "$6"
     sleep 1
     import -window root "$2"
     kill "$program" "$manager"
-' sh "$build" "$output"
+' sh "$build" "$output" "$(device 172)" "$(device 120)" "$(device 300)" "$(device 30)"
 echo "Saved $output"

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cstdint>
 #include <span>
@@ -29,13 +30,23 @@ const QString pictures = QStringLiteral(PICTURES_DIR);
 
 const QStringList generatedFiles{
     "background.jpg",
+    "background@2x.jpg",
     "logo.jpg",
+    "logo@2x.jpg",
     "close-glyph.bmp",
+    "close-glyph@2x.bmp",
     "intro-glyph.bmp",
+    "intro-glyph@2x.bmp",
     "app.ico",
+    "app@2x.ico",
     "icons/16x16/kvarzel-slang-dictionary.png",
+    "icons/24x24/kvarzel-slang-dictionary.png",
     "icons/32x32/kvarzel-slang-dictionary.png",
     "icons/48x48/kvarzel-slang-dictionary.png",
+    "icons/64x64/kvarzel-slang-dictionary.png",
+    "icons/128x128/kvarzel-slang-dictionary.png",
+    "icons/256x256/kvarzel-slang-dictionary.png",
+    "icons/scalable/kvarzel-slang-dictionary.svg",
 };
 
 QByteArray readAll(const QString& path) {
@@ -91,7 +102,9 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::newRow("background") << "background.jpg" << 600 << 512;
+        QTest::newRow("background@2x") << "background@2x.jpg" << 1200 << 1024;
         QTest::newRow("logo") << "logo.jpg" << 480 << 175;
+        QTest::newRow("logo@2x") << "logo@2x.jpg" << 960 << 350;
     }
     void jpegIsBaselineJfifYCbCr() {
         QFETCH(QString, name);
@@ -128,41 +141,47 @@ private slots:
 
     // The picture buttons show black as the button face, so the glyphs may hold
     // only black, the grey lines, yellow and the pale yellows of the edges.
+    // At scale 2 the same: twice the size, the symbol twice as large.
     void glyphBitmap_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("symbol");
-        QTest::newRow("close") << "close-glyph.bmp" << QSize(18, 17);
-        QTest::newRow("intro") << "intro-glyph.bmp" << QSize(14, 20);
+        QTest::addColumn<int>("scale");
+        QTest::newRow("close") << "close-glyph.bmp" << QSize(18, 17) << 1;
+        QTest::newRow("intro") << "intro-glyph.bmp" << QSize(14, 20) << 1;
+        QTest::newRow("close@2x") << "close-glyph@2x.bmp" << QSize(36, 34) << 2;
+        QTest::newRow("intro@2x") << "intro-glyph@2x.bmp" << QSize(28, 40) << 2;
     }
     void glyphBitmap() {
         QFETCH(QString, name);
         QFETCH(QSize, symbol);
+        QFETCH(int, scale);
+        const int n = 30 * scale;
         const QByteArray b = readAll(pictures + '/' + name);
-        const int rowBytes = stride(30, 24);
-        QCOMPARE(b.size(), 54 + rowBytes * 30);
+        const int rowBytes = stride(n, 24);
+        QCOMPARE(b.size(), 54 + rowBytes * n);
         QCOMPARE(b.left(2), QByteArray("BM"));
         QCOMPARE(le32(b, 2), std::uint32_t(b.size()));
         QCOMPARE(le32(b, 10), 54u);
         QCOMPARE(le32(b, 14), 40u);
-        QCOMPARE(les32(b, 18), 30);
-        QCOMPARE(les32(b, 22), 30); // positive: rows stored bottom-up
+        QCOMPARE(les32(b, 18), n);
+        QCOMPARE(les32(b, 22), n); // positive: rows stored bottom-up
         QCOMPARE(le16(b, 26), 1u);
         QCOMPARE(le16(b, 28), 24u);
         QCOMPARE(le32(b, 30), 0u); // BI_RGB
 
         QRect symbolBox;
         QSet<QRgb> seen;
-        for (int row = 0; row < 30; ++row) {
+        for (int row = 0; row < n; ++row) {
             const qsizetype line = 54 + qsizetype(row) * rowBytes;
-            QCOMPARE(b.mid(line + 90, rowBytes - 90), QByteArray(rowBytes - 90, '\0'));
-            for (int x = 0; x < 30; ++x) {
+            QCOMPARE(b.mid(line + 3 * n, rowBytes - 3 * n), QByteArray(rowBytes - 3 * n, '\0'));
+            for (int x = 0; x < n; ++x) {
                 const QRgb c = qRgb(int(u8(b, line + 3 * x + 2)), int(u8(b, line + 3 * x + 1)), int(u8(b, line + 3 * x)));
                 seen.insert(c);
                 const bool paleYellow = qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) >= 0x4D && qBlue(c) <= 0xF0;
                 const bool allowed = c == qRgb(0, 0, 0) || c == qRgb(128, 128, 128) || c == qRgb(255, 255, 0) || paleYellow;
-                QVERIFY2(allowed, qPrintable(QString("colour %1 at %2,%3").arg(c, 6, 16).arg(x).arg(29 - row)));
+                QVERIFY2(allowed, qPrintable(QString("colour %1 at %2,%3").arg(c, 6, 16).arg(x).arg(n - 1 - row)));
                 if (qRed(c) == 255)
-                    symbolBox |= QRect(x, 29 - row, 1, 1);
+                    symbolBox |= QRect(x, n - 1 - row, 1, 1);
             }
         }
         QCOMPARE(u8(b, 54) | u8(b, 55) | u8(b, 56), 0u); // the bottom-left pixel is black
@@ -171,10 +190,56 @@ private slots:
         QVERIFY(seen.size() > 4); // some pale yellow edge pixels
 
         // The symbol has about the stated size and stands in the middle.
-        QVERIFY2(qAbs(symbolBox.width() - symbol.width()) <= 1 && qAbs(symbolBox.height() - symbol.height()) <= 1,
+        QVERIFY2(qAbs(symbolBox.width() - symbol.width()) <= scale && qAbs(symbolBox.height() - symbol.height()) <= scale,
                  qPrintable(QString("symbol is %1 x %2").arg(symbolBox.width()).arg(symbolBox.height())));
-        QVERIFY(qAbs(symbolBox.left() + symbolBox.right() - 29) <= 1);
-        QVERIFY(qAbs(symbolBox.top() + symbolBox.bottom() - 29) <= 1);
+        QVERIFY(qAbs(symbolBox.left() + symbolBox.right() - (n - 1)) <= scale);
+        QVERIFY(qAbs(symbolBox.top() + symbolBox.bottom() - (n - 1)) <= scale);
+    }
+
+    // A scale-2 picture shows what its scale-1 picture shows: reduced to the
+    // smaller size they differ only in fine detail. A picture drawn at the
+    // wrong place or size differs in whole patches and letters.
+    void pictureAt2xShowsTheSamePicture_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("background") << "background";
+        QTest::newRow("logo") << "logo";
+    }
+    void pictureAt2xShowsTheSamePicture() {
+        QFETCH(QString, name);
+        const QImage small = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + ".jpg")));
+        const QImage large = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + "@2x.jpg")));
+        QCOMPARE(large.size(), small.size() * 2);
+        const QImage reduced = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                const QRgb a = small.pixel(x, y), b = reduced.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        const double perChannel = difference / (3.0 * small.width() * small.height());
+        QVERIFY2(perChannel < 6, qPrintable(QString("mean difference %1").arg(perChannel)));
+    }
+
+    // The glyphs' woven ground lies where it lies at scale 1: away from the
+    // symbol, each 2 x 2 block of the scale-2 glyph is the scale-1 pixel.
+    void glyphAt2xKeepsTheGround_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("close") << "close-glyph";
+        QTest::newRow("intro") << "intro-glyph";
+    }
+    void glyphAt2xKeepsTheGround() {
+        QFETCH(QString, name);
+        const QImage small = vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + ".bmp")));
+        const QImage large = vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + "@2x.bmp")));
+        QCOMPARE(large.size(), QSize(60, 60));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const QRgb c = small.pixel(x, y);
+                if (qRed(c) == 255) continue;
+                for (const QPoint p : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y), QPoint(2 * x, 2 * y + 1), QPoint(2 * x + 1, 2 * y + 1)})
+                    if (qRed(large.pixel(p)) != 255)
+                        QVERIFY2(large.pixel(p) == c, qPrintable(QString("pixel %1,%2").arg(p.x()).arg(p.y())));
+            }
     }
 
     void iconHoldsSixMaskedImages() {
@@ -231,9 +296,8 @@ private slots:
 
     void themeIconIsTransparentAroundChip_data() {
         QTest::addColumn<int>("size");
-        QTest::newRow("16") << 16;
-        QTest::newRow("32") << 32;
-        QTest::newRow("48") << 48;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
     }
     void themeIconIsTransparentAroundChip() {
         QFETCH(int, size);
@@ -245,12 +309,56 @@ private slots:
         QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
     }
 
+    // The scalable icon is an SVG drawing of its own size that the icon
+    // theme can place beside the others.
+    void scalableIconIsAnSvgDrawing() {
+        QFile file(pictures + "/icons/scalable/kvarzel-slang-dictionary.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&file);
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QStringLiteral("svg"));
+        QCOMPARE(svg.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+        QCOMPARE(svg.attributes().value("viewBox"), QStringLiteral("0 0 256 256"));
+        int shapes = 0;
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::StartElement && (svg.name() == QStringLiteral("rect") || svg.name() == QStringLiteral("circle")))
+                ++shapes;
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QVERIFY(shapes > 50); // the body, its centre and marks, and the pins of four sides
+    }
+
+    // The scale-2 icon holds the chip at twice each size of the icon, in full
+    // colour with alpha; our decoder reads it as Qt's reader does.
+    void iconAt2xHoldsFullColourImages() {
+        const QByteArray b = readAll(pictures + "/app@2x.ico");
+        QVERIFY(b.size() > 6);
+        QCOMPARE(le16(b, 4), 3u);
+        const std::vector<QImage> ours = vcl::qt::decodeIcon(vcl::qt::unsignedBytes(b));
+        QCOMPARE(ours.size(), std::size_t(3));
+        QImageReader reader(pictures + "/app@2x.ico");
+        for (int i = 0; i < 3; ++i) {
+            const int size = 32 * (i + 1);
+            QCOMPARE(int(le16(b, 6 + 16 * i + 6)), 32);
+            QCOMPARE(ours[std::size_t(i)].size(), QSize(size, size));
+            QCOMPARE(qAlpha(ours[std::size_t(i)].pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(ours[std::size_t(i)].pixel(size / 2, size / 2)), 255);
+            QVERIFY(reader.jumpToImage(i));
+            // Qt's reader keeps the colours premultiplied by alpha, so the
+            // two are compared that way.
+            QImage qts = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            qts.setDevicePixelRatio(1); // Qt's reader takes the ratio from "@2x" in the name
+            QCOMPARE(ours[std::size_t(i)].convertToFormat(QImage::Format_ARGB32_Premultiplied), qts);
+        }
+    }
+
     // Our decoder gives the same picture as Qt's own JPEG reader.
     void decoderReadsPicture_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::newRow("background") << "background.jpg" << QSize(600, 512);
+        QTest::newRow("background@2x") << "background@2x.jpg" << QSize(1200, 1024);
         QTest::newRow("logo") << "logo.jpg" << QSize(480, 175);
+        QTest::newRow("logo@2x") << "logo@2x.jpg" << QSize(960, 350);
     }
     void decoderReadsPicture() {
         QFETCH(QString, name);
@@ -283,6 +391,8 @@ private slots:
         QTest::newRow("last pixel") << "background.jpg" << QRect(599, 511, 1, 1);
         QTest::newRow("beyond the edges") << "background.jpg" << QRect(550, 480, 200, 100);
         QTest::newRow("full-chroma logo") << "logo.jpg" << QRect(13, 9, 77, 150);
+        QTest::newRow("scale 2, off the grid") << "background@2x.jpg" << QRect(75, 407, 203, 113);
+        QTest::newRow("scale 2, stripe") << "background@2x.jpg" << QRect(0, 820, 1184, 120);
     }
     void paintingAnAreaDrawsTheWholePicturesPixels() {
         QFETCH(QString, name);

@@ -40,13 +40,15 @@ Colour patchAt(double x, double y) {
     return colour;
 }
 
-// Plain weave: threads two pixels wide cross over and under each other in a
-// checkerboard, each thread lit on one side and with its own slight shade.
-double weaveAt(int x, int y) {
-    const bool warpOnTop = ((x >> 1) + (y >> 1)) & 1;
+// Plain weave: threads two pixels wide (at scale 1) cross over and under each
+// other in a checkerboard, each thread lit on one side and with its own
+// slight shade.
+double weaveAt(int x, int y, int scale) {
+    const int threadWidth = 2 * scale;
+    const bool warpOnTop = (x / threadWidth + y / threadWidth) & 1;
     const int across = warpOnTop ? x : y;
-    const int thread = across >> 1;
-    const double profile = (across & 1) ? -0.035 : 0.045;
+    const int thread = across / threadWidth;
+    const double profile = across % threadWidth < scale ? 0.045 : -0.035;
     const double yarn = 0.05 * (unitHash(thread, warpOnTop ? 1 : 2, 31) - 0.5);
     const double fleck = 0.03 * (unitHash(x, y, 32) - 0.5);
     return profile + yarn + fleck;
@@ -54,9 +56,9 @@ double weaveAt(int x, int y) {
 
 } // namespace
 
-QImage drawBackground() {
-    constexpr int width = 600;
-    constexpr int height = 512;
+QImage drawBackground(int scale) {
+    const int width = 600 * scale;
+    const int height = 512 * scale;
     constexpr int samples = 3;
 
     QImage image(width, height, QImage::Format_RGB32);
@@ -66,13 +68,13 @@ QImage drawBackground() {
             Colour sum{0, 0, 0};
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
-                    const Colour c = patchAt(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples);
+                    const Colour c = patchAt((x + (sx + 0.5) / samples) / scale, (y + (sy + 0.5) / samples) / scale);
                     sum.r += c.r;
                     sum.g += c.g;
                     sum.b += c.b;
                 }
-            const double dye = 0.10 * (fractalNoise(x / 14.0, y / 14.0, 41, 3) - 0.5);
-            const double factor = (1.0 + dye + weaveAt(x, y)) / (samples * samples);
+            const double dye = 0.10 * (fractalNoise(x / (14.0 * scale), y / (14.0 * scale), 41, 3) - 0.5);
+            const double factor = (1.0 + dye + weaveAt(x, y, scale)) / (samples * samples);
             auto channel = [factor](double v) { return std::clamp(static_cast<int>(v * factor + 0.5), 0, 255); };
             line[x] = qRgb(channel(sum.r), channel(sum.g), channel(sum.b));
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace picgen {
 namespace {
@@ -14,6 +15,27 @@ constexpr std::array<QRgb, 16> windowsPalette{
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 enum Vga : int { vgaBlack = 0, vgaDarkRed = 1, vgaOlive = 3, vgaSilver = 7, vgaGrey = 8, vgaWhite = 15 };
+
+// The chip's full colours, shared by the pixel images and the scalable one.
+constexpr QRgb markRed = qRgb(196, 30, 24);
+constexpr QRgb coreEdge = qRgb(184, 156, 104);
+constexpr QRgb coreFace = qRgb(222, 198, 150);
+constexpr QRgb rimLit = qRgb(140, 94, 54);
+constexpr QRgb rimShaded = qRgb(40, 22, 10);
+constexpr QRgb rimSide = qRgb(90, 54, 28);
+constexpr QRgb bodyFace = qRgb(72, 42, 20);
+constexpr QRgb pinRoot = qRgb(168, 122, 30);
+constexpr QRgb pinLit = qRgb(250, 222, 130);
+constexpr QRgb pinFace = qRgb(226, 176, 64);
+constexpr double coreEdgeWidth = 0.07;
+
+// The red marks on the pale centre: a dot by the corner that points up, and
+// two short strokes below the middle (the second only from 48 pixels up).
+constexpr double dotPlace = 0.52; // of the centre's half side, from the middle
+struct Stroke {
+    double v, halfHeight, fromU, toU;
+};
+constexpr Stroke strokes[2]{{0.16, 0.06, -0.08, 0.34}, {0.32, 0.05, 0.02, 0.34}};
 
 // What one point of the chip shows: its full colour, and its colour in the
 // 16-colour images as a palette index. An index of -1 is outside the chip.
@@ -45,28 +67,27 @@ Sample chipAt(double u, double v, const Layout& layout, int size) {
     const double au = std::abs(u), av = std::abs(v);
     if (au <= 1 && av <= 1) {
         if (au <= layout.core && av <= layout.core) {
-            // Small red marks on the pale centre: a dot by the corner that
-            // points up, and two short strokes below the middle.
-            const double dot = std::hypot(u + layout.core * 0.52, v + layout.core * 0.52);
+            const double dot = std::hypot(u + layout.core * dotPlace, v + layout.core * dotPlace);
             const bool dotMark = dot <= (size <= 16 ? 0.14 : 0.11);
-            const bool strokes = size > 16 && std::abs(v - 0.16) <= 0.06 && u >= -0.08 && u <= 0.34;
-            const bool strokes2 = size > 32 && std::abs(v - 0.32) <= 0.05 && u >= 0.02 && u <= 0.34;
-            if (dotMark || strokes || strokes2)
-                return {qRgb(196, 30, 24), vgaDarkRed};
+            auto onStroke = [u, v](const Stroke& s) { return std::abs(v - s.v) <= s.halfHeight && u >= s.fromU && u <= s.toU; };
+            const bool strokes1 = size > 16 && onStroke(strokes[0]);
+            const bool strokes2 = size > 32 && onStroke(strokes[1]);
+            if (dotMark || strokes1 || strokes2)
+                return {markRed, vgaDarkRed};
             const double edge = layout.core - std::max(au, av);
-            if (edge < 0.07 && size > 16)
-                return {qRgb(184, 156, 104), vgaGrey};
-            return {qRgb(222, 198, 150), vgaSilver};
+            if (edge < coreEdgeWidth && size > 16)
+                return {coreEdge, vgaGrey};
+            return {coreFace, vgaSilver};
         }
         // The body's bevel: the rim on the upper-left side (u near -1) catches
         // the light, the one on the lower-right side (u near 1) is in shadow.
         if (u <= -1 + layout.rim)
-            return {qRgb(140, 94, 54), vgaGrey};
+            return {rimLit, vgaGrey};
         if (u >= 1 - layout.rim)
-            return {qRgb(40, 22, 10), vgaBlack};
+            return {rimShaded, vgaBlack};
         if (av >= 1 - layout.rim)
-            return {qRgb(90, 54, 28), vgaBlack};
-        return {qRgb(72, 42, 20), vgaBlack};
+            return {rimSide, vgaBlack};
+        return {bodyFace, vgaBlack};
     }
     // Pins: along each side, a row of short golden tabs.
     const bool acrossU = au > 1; // beyond the sides u = +-1, pins run along v
@@ -80,13 +101,20 @@ Sample chipAt(double u, double v, const Layout& layout, int size) {
         if (std::abs(offset) <= layout.pinHalf) {
             // Lit along one edge of each pin, darker where it leaves the body.
             if (out < layout.pinLength * 0.25)
-                return {qRgb(168, 122, 30), vgaOlive};
+                return {pinRoot, vgaOlive};
             if (offset < -layout.pinHalf * 0.3)
-                return {qRgb(250, 222, 130), vgaOlive};
-            return {qRgb(226, 176, 64), vgaOlive};
+                return {pinLit, vgaOlive};
+            return {pinFace, vgaOlive};
         }
     }
     return {};
+}
+
+// Pixels per unit of the chip's coordinates that fit the turned chip, pins
+// included, into a square of `size` pixels with a small margin.
+double chipScale(const Layout& layout, int size) {
+    const double reach = std::max(std::sqrt(2.0), (1 + layout.pinLength + layout.pinSpan + layout.pinHalf) / std::sqrt(2.0));
+    return (size / 2.0 - 0.25) / reach;
 }
 
 // One icon size drawn with 8 x 8 samples per pixel: per pixel, how much of it
@@ -102,9 +130,7 @@ struct Rendered {
 Rendered render(int size) {
     constexpr int samples = 8;
     const Layout layout = layoutFor(size);
-    // Fit the turned chip, pins included, into the square with a small margin.
-    const double reach = std::max(std::sqrt(2.0), (1 + layout.pinLength + layout.pinSpan + layout.pinHalf) / std::sqrt(2.0));
-    const double scale = (size / 2.0 - 0.25) / reach;
+    const double scale = chipScale(layout, size);
 
     Rendered out;
     out.size = size;
@@ -201,6 +227,23 @@ std::vector<IconImage> drawChipIconImages() {
             paletteImage(large, 4), paletteImage(middle, 4), paletteImage(small, 4)};
 }
 
+std::vector<IconImage> drawChipIconImagesAt2x() {
+    std::vector<IconImage> images;
+    for (int size : {32, 64, 96}) {
+        const QImage picture = drawChipPicture(size);
+        IconImage image;
+        image.size = size;
+        image.bitsPerPixel = 32;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                image.colours.push_back(picture.pixel(x, y));
+                image.transparent.push_back(qAlpha(picture.pixel(x, y)) == 0);
+            }
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
 QImage drawChipPicture(int size) {
     const Rendered chip = render(size);
     QImage image(size, size, QImage::Format_ARGB32);
@@ -211,6 +254,68 @@ QImage drawChipPicture(int size) {
             image.setPixel(x, y, alpha == 0 ? 0u : (chip.colour[i] & 0x00FFFFFFu) | (static_cast<QRgb>(alpha) << 24));
         }
     return image;
+}
+
+} // namespace picgen
+
+namespace picgen {
+namespace {
+
+// Appends one filled rectangle, in the chip's coordinates, to an SVG.
+void svgRect(std::string& svg, double left, double top, double right, double bottom, QRgb colour) {
+    char line[160];
+    std::snprintf(line, sizeof line, "    <rect x=\"%.3f\" y=\"%.3f\" width=\"%.3f\" height=\"%.3f\" fill=\"#%06X\"/>\n", left, top,
+                  right - left, bottom - top, colour & 0xFFFFFFu);
+    svg += line;
+}
+
+} // namespace
+
+std::string drawChipSvg() {
+    constexpr int size = 256;
+    const Layout layout = layoutFor(size);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    char group[120];
+    std::snprintf(group, sizeof group, "  <g transform=\"translate(128 128) rotate(45) scale(%.4f)\">\n", chipScale(layout, size));
+    svg += group;
+
+    // The pins of one side run along u at v beyond 1; the other sides are the
+    // same pins turned by quarter turns about the middle.
+    const double step = 2 * layout.pinSpan / (layout.pinsPerSide - 1);
+    for (int side = 0; side < 4; ++side) {
+        std::snprintf(group, sizeof group, "   <g transform=\"rotate(%d)\">\n", side * 90);
+        svg += group;
+        for (int i = 0; i < layout.pinsPerSide; ++i) {
+            const double centre = -layout.pinSpan + i * step;
+            const double left = centre - layout.pinHalf, right = centre + layout.pinHalf;
+            const double root = 1 + layout.pinLength * 0.25, end = 1 + layout.pinLength;
+            svg += ' ';
+            svgRect(svg, left, 1, right, root, pinRoot);
+            svg += ' ';
+            svgRect(svg, left, root, right, end, pinFace);
+            svg += ' ';
+            svgRect(svg, left, root, centre - layout.pinHalf * 0.3, end, pinLit);
+        }
+        svg += "   </g>\n";
+    }
+
+    svgRect(svg, -1, -1, 1, 1, bodyFace);
+    svgRect(svg, -1, -1, 1, -1 + layout.rim, rimSide);
+    svgRect(svg, -1, 1 - layout.rim, 1, 1, rimSide);
+    svgRect(svg, -1, -1, -1 + layout.rim, 1, rimLit);
+    svgRect(svg, 1 - layout.rim, -1, 1, 1, rimShaded);
+    svgRect(svg, -layout.core, -layout.core, layout.core, layout.core, coreEdge);
+    const double face = layout.core - coreEdgeWidth;
+    svgRect(svg, -face, -face, face, face, coreFace);
+    for (const Stroke& s : strokes)
+        svgRect(svg, s.fromU, s.v - s.halfHeight, s.toU, s.v + s.halfHeight, markRed);
+    char dot[160];
+    std::snprintf(dot, sizeof dot, "    <circle cx=\"%.3f\" cy=\"%.3f\" r=\"0.110\" fill=\"#%06X\"/>\n", -layout.core * dotPlace,
+                  -layout.core * dotPlace, markRed & 0xFFFFFFu);
+    svg += dot;
+    svg += "  </g>\n</svg>\n";
+    return svg;
 }
 
 } // namespace picgen

@@ -23,22 +23,26 @@ QRgb groundAt(int x, int y) {
     return across % 3 == 1 ? lineGrey : groundBlack;
 }
 
-// Lays a shape over the ground. Each pixel's coverage is measured with 8 x 8
-// samples; full coverage is pure yellow and partial coverage one of the pale
-// yellows (blue 0x4D nearly covered … 0xF0 barely covered), so the picture
-// holds no colour besides black, grey, yellow and those pale yellows.
-QImage drawGlyph(const std::function<bool(double, double)>& shape) {
+// Lays a shape, given in the coordinates of the picture at scale 1, over the
+// ground. At scale 2 the ground's lines are two pixels wide and the shape's
+// edge is measured afresh on the finer pixels, so it stays as sharp as at
+// scale 1. Each pixel's coverage is measured with 8 x 8 samples; full
+// coverage is pure yellow and partial coverage one of the pale yellows (blue
+// 0x4D nearly covered … 0xF0 barely covered), so the picture holds no colour
+// besides black, grey, yellow and those pale yellows.
+QImage drawGlyph(const std::function<bool(double, double)>& shape, int scale) {
     constexpr int samples = 8;
     constexpr int full = samples * samples;
-    QImage image(glyphSize, glyphSize, QImage::Format_RGB32);
-    for (int y = 0; y < glyphSize; ++y)
-        for (int x = 0; x < glyphSize; ++x) {
+    const int size = glyphSize * scale;
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             int covered = 0;
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx)
-                    covered += shape(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples) ? 1 : 0;
+                    covered += shape((x + (sx + 0.5) / samples) / scale, (y + (sy + 0.5) / samples) / scale) ? 1 : 0;
             const double coverage = static_cast<double>(covered) / full;
-            QRgb colour = groundAt(x, y);
+            QRgb colour = groundAt(x / scale, y / scale);
             if (coverage >= 0.85) {
                 colour = yellow;
             } else if (coverage >= 0.25) {
@@ -58,7 +62,7 @@ double distanceToSegment(double px, double py, double ax, double ay, double bx, 
 
 } // namespace
 
-QImage drawCloseGlyph() {
+QImage drawCloseGlyph(int scale) {
     // Two slanted bars whose ends are cut level with the top and bottom of an
     // 18 x 17 box in the middle of the picture, like the letter X of a bold
     // typeface. The cuts lie on pixel edges so that they stay crisp.
@@ -70,10 +74,10 @@ QImage drawCloseGlyph() {
         const double start = left + (y - top) / (bottom - top) * (right - left - bar);
         const double mirrored = left + right - x;
         return (x >= start && x <= start + bar) || (mirrored >= start && mirrored <= start + bar);
-    });
+    }, scale);
 }
 
-QImage drawIntroGlyph() {
+QImage drawIntroGlyph(int scale) {
     // A bold question mark 14 wide and 20 high: a hook round the upper half,
     // a stem down the middle and a square dot underneath.
     constexpr double cx = 15, cy = 12;              // centre of the hook
@@ -95,7 +99,7 @@ QImage drawIntroGlyph() {
         if (x >= 13.0 && x <= 17.0 && y >= 16.5 && y <= 18.0)
             return true;
         return x >= 13.0 && x <= 17.0 && y >= 21.0 && y <= 25.0;
-    });
+    }, scale);
 }
 
 } // namespace picgen

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int logoWidth = 480;
 constexpr int logoHeight = 175;
-constexpr int scale = 4; // the letters are shaded at 4 x 4 samples per pixel
+constexpr int supersampling = 4; // the letters are shaded at 4 x 4 samples per pixel
 
 // Squared Euclidean distance from every cell to the nearest cell where
 // `target` holds, by the separable lower-envelope method: one exact 1-D pass
@@ -113,15 +113,17 @@ Rgb fillAt(double t) {
 
 } // namespace
 
-QImage drawLogo(const QString& fontFile) {
-    const int width = logoWidth * scale;
-    const int height = logoHeight * scale;
+QImage drawLogo(const QString& fontFile, int scale) {
+    // Points of the letters' drawing per picture pixel at scale 1.
+    const int detail = supersampling * scale;
+    const int width = logoWidth * detail;
+    const int height = logoHeight * detail;
 
     // The letters stand in the upper two thirds and the middle: the About
     // box's panel and button cover the lower corners of the picture.
-    QPainterPath path = textPath(fontFile, QStringLiteral("Kvarzel"), 120.0 * scale);
+    QPainterPath path = textPath(fontFile, QStringLiteral("Kvarzel"), 120.0 * detail);
     const QRectF bounds = path.boundingRect();
-    const double capTop = 13.0 * scale;
+    const double capTop = 13.0 * detail;
     path.translate(width / 2.0 - bounds.center().x(), capTop - bounds.top());
     const double textTop = capTop;
     const double textBottom = capTop + bounds.height();
@@ -147,7 +149,7 @@ QImage drawLogo(const QString& fontFile) {
 
     // Height of the bevel: a quarter-round profile rising over `bevel` pixels
     // from the letter's edge to its flat face.
-    constexpr double bevel = 5.0 * scale;
+    const double bevel = 5.0 * detail;
     std::vector<double> relief(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double t = std::min(std::sqrt(toEdge[i]) / bevel, 1.0);
@@ -166,7 +168,7 @@ QImage drawLogo(const QString& fontFile) {
 
     constexpr Rgb outline{70, 28, 0};
     constexpr Rgb gleam{255, 248, 214};
-    constexpr double outlineWidth = 1.3 * scale;
+    const double outlineWidth = 1.3 * detail;
 
     std::vector<Rgb> shaded(count, Rgb{0, 0, 0});
     for (int y = 0; y < height; ++y)
@@ -190,17 +192,17 @@ QImage drawLogo(const QString& fontFile) {
             shaded[i] = colour;
         }
 
-    QImage image(logoWidth, logoHeight, QImage::Format_RGB32);
-    for (int y = 0; y < logoHeight; ++y) {
+    QImage image(logoWidth * scale, logoHeight * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < logoWidth; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             Rgb sum{0, 0, 0};
-            for (int sy = 0; sy < scale; ++sy)
-                for (int sx = 0; sx < scale; ++sx) {
-                    const Rgb& c = shaded[static_cast<std::size_t>((y * scale + sy) * width + x * scale + sx)];
+            for (int sy = 0; sy < supersampling; ++sy)
+                for (int sx = 0; sx < supersampling; ++sx) {
+                    const Rgb& c = shaded[static_cast<std::size_t>((y * supersampling + sy) * width + x * supersampling + sx)];
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                 }
-            constexpr double n = scale * scale;
+            constexpr double n = supersampling * supersampling;
             auto channel = [](double v) { return std::clamp(static_cast<int>(v / n + 0.5), 0, 255); };
             line[x] = qRgb(channel(sum.r), channel(sum.g), channel(sum.b));
         }

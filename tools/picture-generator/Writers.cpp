@@ -113,9 +113,11 @@ Bytes encodeIco(const std::vector<IconImage>& images) {
     for (const IconImage& image : images) {
         const int n = image.size;
         const int bpp = image.bitsPerPixel;
-        if ((bpp != 4 && bpp != 8) || image.palette.size() != (1u << bpp)
-            || image.indices.size() != static_cast<std::size_t>(n * n)
-            || image.transparent.size() != static_cast<std::size_t>(n * n))
+        const auto pixels = static_cast<std::size_t>(n * n);
+        const bool paletted = bpp == 4 || bpp == 8;
+        const bool consistent = paletted ? image.palette.size() == (1u << bpp) && image.indices.size() == pixels
+                                         : bpp == 32 && image.palette.empty() && image.colours.size() == pixels;
+        if (!consistent || image.transparent.size() != pixels)
             throw std::invalid_argument("inconsistent icon image");
 
         const int xorStride = strideOf(n, bpp);
@@ -132,6 +134,15 @@ Bytes encodeIco(const std::vector<IconImage>& images) {
             Bytes row(static_cast<std::size_t>(xorStride), 0);
             for (int x = 0; x < n; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y * n + x);
+                if (bpp == 32) {
+                    const QRgb colour = image.colours[i];
+                    const auto at = static_cast<std::size_t>(4 * x);
+                    row[at] = static_cast<unsigned char>(qBlue(colour));
+                    row[at + 1] = static_cast<unsigned char>(qGreen(colour));
+                    row[at + 2] = static_cast<unsigned char>(qRed(colour));
+                    row[at + 3] = static_cast<unsigned char>(qAlpha(colour));
+                    continue;
+                }
                 // Transparent pixels carry index 0 (black) so that the AND/XOR pair leaves the screen unchanged.
                 const unsigned index = image.transparent[i] ? 0u : image.indices[i];
                 if (bpp == 8)

@@ -17,13 +17,15 @@ Bytes encodeJpeg(const QImage& image, int quality, bool fullChroma);
 // Uncompressed (BI_RGB) 24-bit Windows bitmap, rows bottom-up.
 Bytes encodeBmp24(const QImage& image);
 
-// One palette image of an icon: indices row by row from the top, and a
-// transparency flag per pixel that becomes the 1-bit AND mask.
+// One image of an icon: palette indices (4 or 8 bits per pixel) or colours
+// with alpha (32 bits per pixel) row by row from the top, and a transparency
+// flag per pixel that becomes the 1-bit AND mask.
 struct IconImage {
     int size = 0;
-    int bitsPerPixel = 0;             // 4 or 8
-    std::vector<QRgb> palette;        // 16 or 256 entries
+    int bitsPerPixel = 0;             // 4, 8 or 32
+    std::vector<QRgb> palette;        // 16 or 256 entries; none at 32 bits
     std::vector<std::uint8_t> indices;
+    std::vector<QRgb> colours;        // 32 bits only: non-premultiplied ARGB
     std::vector<bool> transparent;
 };
 

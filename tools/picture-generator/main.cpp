@@ -42,15 +42,24 @@ int main(int argc, char** argv) {
     try {
         using namespace picgen;
         const std::filesystem::path out = argv[1];
-        writeFile(out / "background.jpg", encodeJpeg(drawBackground(), 75, false));
-        writeFile(out / "logo.jpg", encodeJpeg(drawLogo(QString::fromUtf8(logoFont)), 90, true));
-        writeFile(out / "close-glyph.bmp", encodeBmp24(drawCloseGlyph()));
-        writeFile(out / "intro-glyph.bmp", encodeBmp24(drawIntroGlyph()));
+        // A picture for scale 2 has the name of the one for scale 1 with "@2x" before the extension.
+        for (int scale : {1, 2}) {
+            const std::string suffix = scale == 1 ? "" : "@2x";
+            writeFile(out / ("background" + suffix + ".jpg"), encodeJpeg(drawBackground(scale), 75, false));
+            writeFile(out / ("logo" + suffix + ".jpg"), encodeJpeg(drawLogo(QString::fromUtf8(logoFont), scale), 90, true));
+            writeFile(out / ("close-glyph" + suffix + ".bmp"), encodeBmp24(drawCloseGlyph(scale)));
+            writeFile(out / ("intro-glyph" + suffix + ".bmp"), encodeBmp24(drawIntroGlyph(scale)));
+        }
         writeFile(out / "app.ico", encodeIco(drawChipIconImages()));
-        for (int size : {16, 32, 48}) {
+        writeFile(out / "app@2x.ico", encodeIco(drawChipIconImagesAt2x()));
+        // The desktop's icon theme: the sizes desktops ask for, up to the
+        // application grids' largest, and one picture for any other size.
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const auto name = std::to_string(size) + "x" + std::to_string(size);
             writeFile(out / "icons" / name / "kvarzel-slang-dictionary.png", encodePng(drawChipPicture(size)));
         }
+        const std::string svg = drawChipSvg();
+        writeFile(out / "icons" / "scalable" / "kvarzel-slang-dictionary.svg", Bytes(svg.begin(), svg.end()));
     } catch (const std::exception& e) {
         std::cerr << "picture-generator: " << e.what() << '\n';
         return 1;

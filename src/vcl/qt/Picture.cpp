@@ -1,7 +1,7 @@
 #include "Picture.h"
 
-#include "JpegImage.h"
 #include "Resources.h"
+#include "ScaledPicture.h"
 
 #include <QPainter>
 
@@ -19,7 +19,7 @@ void Picture::paint(QPainter& painter, QRect place) const {
         return;
     }
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect().intersected(place) : place;
-    paintJpeg(painter, place.topLeft(), area.translated(-place.topLeft()), unsignedBytes(jpeg_));
+    paintJpegPicture(painter, place.topLeft(), area.translated(-place.topLeft()), jpeg_, resource_);
 }
 
 }  // namespace vcl::qt

@@ -3,6 +3,7 @@
 #include "../Controls.h"
 #include "../Focus.h"
 #include "Input.h"
+#include "ScaledPicture.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -64,15 +65,26 @@ void PushButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
 }
 
-void PictureButton::setGlyph(const QImage& glyph) {
-    glyph_ = glyph.convertToFormat(QImage::Format_ARGB32);
-    if (glyph_.isNull()) return;
-    const QRgb transparent = glyph_.pixel(0, glyph_.height() - 1);
-    for (int y = 0; y < glyph_.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(glyph_.scanLine(y));
-        for (int x = 0; x < glyph_.width(); ++x)
+namespace {
+
+// The glyph with every pixel of its bottom-left colour made transparent.
+QImage withTransparentGround(const QImage& glyph) {
+    QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) return image;
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
             if (line[x] == transparent) line[x] = qRgba(0, 0, 0, 0);
     }
+    return image;
+}
+
+}  // namespace
+
+void PictureButton::setGlyph(const QImage& glyph, const QImage& glyphAt2x) {
+    glyph_ = withTransparentGround(glyph);
+    glyphAt2x_ = withTransparentGround(glyphAt2x);
     update();
 }
 
@@ -80,9 +92,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int shift = paintFace(painter);
     if (glyph_.isNull()) return;
-    const int left = (width() - glyph_.width() + 1) / 2 + shift;
-    const int top = (height() - glyph_.height() + 1) / 2 + shift;
-    painter.drawImage(left, top, glyph_);
+    // Placed by the scale-1 glyph's size, in logical pixels, whichever is drawn.
+    const QRect place((width() - glyph_.width() + 1) / 2 + shift, (height() - glyph_.height() + 1) / 2 + shift,
+                      glyph_.width(), glyph_.height());
+    const bool sharp = !glyphAt2x_.isNull() && wantsPictureAt2x(devicePixelRatio());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, sharp ? glyphAt2x_ : glyph_);
 }
 
 }  // namespace vcl::qt

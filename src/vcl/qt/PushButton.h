@@ -32,17 +32,20 @@ private:
 
 // A push button that shows a picture instead of text. Pixels of the picture's
 // bottom-left colour show the button face; the picture moves one pixel right
-// and down while the button is held.
+// and down while the button is held. On a dense screen the picture drawn at
+// twice the size takes the place of the other, at the same logical place.
 class PictureButton : public PushButton {
 public:
     using PushButton::PushButton;
-    void setGlyph(const QImage& glyph);
+    // `glyphAt2x` may be null: then `glyph` serves every screen.
+    void setGlyph(const QImage& glyph, const QImage& glyphAt2x);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage glyph_;
+    QImage glyphAt2x_;
 };
 
 }  // namespace vcl::qt

@@ -2,8 +2,10 @@
 
 #include "BitmapImage.h"
 #include "JpegImage.h"
+#include "ScaledPicture.h"
 
 #include <QResource>
+#include <algorithm>
 
 namespace vcl::qt {
 
@@ -18,6 +20,15 @@ QImage loadPicture(std::string_view resource) {
     return isJpeg(bytes) ? decodeJpeg(unsignedBytes(bytes)) : decodeBitmap(unsignedBytes(bytes));
 }
 
-std::vector<QImage> loadIcon(std::string_view resource) { return decodeIcon(unsignedBytes(embeddedBytes(resource))); }
+std::vector<QImage> loadIcon(std::string_view resource) {
+    std::vector<QImage> pictures = decodeIcon(unsignedBytes(embeddedBytes(resource)));
+    // The scale-2 companion adds the larger sizes that dense screens and
+    // task switchers ask for; where both have a size, the icon's own stays.
+    for (QImage& larger : decodeIcon(unsignedBytes(embeddedBytes(resourceAt2x(resource))))) {
+        const bool known = std::any_of(pictures.begin(), pictures.end(), [&](const QImage& p) { return p.size() == larger.size(); });
+        if (!known) pictures.push_back(std::move(larger));
+    }
+    return pictures;
+}
 
 }  // namespace vcl::qt

@@ -23,7 +23,8 @@ inline std::span<const unsigned char> unsignedBytes(const QByteArray& bytes) {
 // An embedded JPEG or Windows bitmap; a null image for anything else.
 QImage loadPicture(std::string_view resource);
 
-// The pictures of an embedded Windows icon, one per size.
+// The pictures of an embedded Windows icon, one per size, with those of its
+// scale-2 companion in the sizes the icon lacks.
 std::vector<QImage> loadIcon(std::string_view resource);
 
 }  // namespace vcl::qt

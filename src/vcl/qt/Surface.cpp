@@ -26,14 +26,15 @@ void Surface::paintEvent(QPaintEvent* event) {
     if (bevelWidth_ > 0) {
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
+        // Bands filled up to the edge rather than lines along it: at a
+        // fractional scale a line falls short of the edge and leaves a
+        // hairline of face colour outside the bevel.
         for (int i = 0; i < bevelWidth_; ++i) {
-            const QRect edge = area.adjusted(i, i, -i - 1, -i - 1);
-            painter.setPen(light);
-            painter.drawLine(edge.topLeft(), edge.topRight());
-            painter.drawLine(edge.topLeft(), edge.bottomLeft());
-            painter.setPen(dark);
-            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-            painter.drawLine(edge.topRight(), edge.bottomRight());
+            const QRectF edge = QRectF(area).adjusted(i, i, -i, -i);
+            painter.fillRect(QRectF(edge.left(), edge.top(), edge.width() - 1, 1), light);
+            painter.fillRect(QRectF(edge.left(), edge.top(), 1, edge.height() - 1), light);
+            painter.fillRect(QRectF(edge.left(), edge.bottom() - 1, edge.width(), 1), dark);
+            painter.fillRect(QRectF(edge.right() - 1, edge.top(), 1, edge.height()), dark);
         }
     }
     const auto& drawn = owner_.DrawnControls();
