@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "FailureReport.h"
+#include "qt/Accessibility.h"
 #include "qt/FirstFrameReport.h"
 #include "qt/FontConfigurationLoad.h"
 #include "qt/Style.h"
@@ -19,6 +20,7 @@ namespace vcl {
 TApplication* Application = nullptr;
 
 void runHandler(const std::function<void()>& handler) {
+    const qt::AccessibilityBatch changesReportedAfterwards;
     try {
         handler();
     } catch (const Exception& failure) {
@@ -73,6 +75,7 @@ TApplication::TApplication(int& argc, char** argv) {
         const qt::FontConfigurationLoad fonts;
         toolkit_ = std::make_unique<QApplication>(argc, argv);
     }
+    qt::installAccessibility();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Application = this;
     endOnSignals(*toolkit_);

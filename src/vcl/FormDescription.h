@@ -49,6 +49,9 @@ struct ControlDesign {
     bool enabled = true;
     int tabOrder = -1;
     std::string_view picture{};
+    // For a screen reader, where the kind and caption do not say enough.
+    TAccessibleRole accessibleRole = TAccessibleRole::Default;
+    std::string_view accessibleName{};
     NotifyHandler<Form> onClick = nullptr;
     MouseMoveHandler<Form> onMouseMove = nullptr;
 };
@@ -65,6 +68,7 @@ struct FormDesign {
     std::string_view icon{};
     std::optional<ControlField<Form>> activeControl{};
     bool visible = false;
+    TAccessibleRole accessibleRole = TAccessibleRole::Default;
     CloseHandler<Form> onClose = nullptr;
     MouseMoveHandler<Form> onMouseMove = nullptr;
 };
@@ -107,6 +111,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
     form.SetPosition(formDesign.position);
     form.SetColor(formDesign.color);
     form.SetFont(formDesign.font);
+    form.SetAccessibility(formDesign.accessibleRole, {});
     if (!formDesign.icon.empty()) form.SetIcon(formDesign.icon);
     if (formDesign.onClose)
         form.OnClose = [&form, handler = formDesign.onClose](TObject* sender, TCloseAction& action) {
@@ -140,6 +145,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
                 control.SetColor(design.color);
                 control.SetCaption(design.caption);
                 control.SetEnabled(design.enabled);
+                control.SetAccessibility(design.accessibleRole, design.accessibleName);
                 if constexpr (std::is_base_of_v<TWinControl, Control>) control.SetTabOrder(design.tabOrder);
                 detail::applyKindSpecific(control, design);
                 if (design.onClick)
