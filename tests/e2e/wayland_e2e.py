@@ -163,7 +163,11 @@ class Compositor:
         return Screenshot(ppm)
 
     def click_at(self, x, y):
-        self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=dict(self.env, DISPLAY=self.x_display))
+        # On a loaded machine weston may take the press before the move that
+        # came first (its pointer still in the corner, on the panel's terminal
+        # launcher): the pointer is moved there, nudged, and let rest first.
+        self.run(["xdotool", "mousemove", str(x + 1), str(y), "sleep", "0.2", "mousemove", str(x), str(y),
+                  "sleep", "0.3", "click", "1"], env=dict(self.env, DISPLAY=self.x_display))
 
 
 class Dictionary:
