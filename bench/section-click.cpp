@@ -7,7 +7,7 @@
 #include "SectionTable.h"
 #include "SideBySide.h"
 #include "WorkingDirectory.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 #include "vcl/qt/TextBox.h"
 
 #include <QApplication>

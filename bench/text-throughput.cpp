@@ -4,7 +4,7 @@
 #include "DictionaryText.h"
 #include "SideBySide.h"
 #include "vcl/TextBuffer.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <cstdio>
 #include <cstring>

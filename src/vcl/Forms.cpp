@@ -6,7 +6,7 @@
 #include "qt/FirstFrameReport.h"
 #include "qt/FontConfigurationLoad.h"
 #include "qt/FormWindow.h"
-#include "qt/Style.h"
+#include "qt/Text.h"
 
 #include <QApplication>
 #include <QEventLoop>

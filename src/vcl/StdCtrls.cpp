@@ -5,6 +5,7 @@
 #include "TextBuffer.h"
 #include "qt/PushButton.h"
 #include "qt/Style.h"
+#include "qt/Text.h"
 #include "qt/TextBox.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "Main.h"
 #include "SectionTable.h"
 #include "WorkingDirectory.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -3,7 +3,7 @@
 #include "About.h"
 #include "Main.h"
 #include "Program.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <QApplication>
 #include <QTimer>
