@@ -72,10 +72,8 @@ const std::array<SectionRow, kSectionCount> kSections = {{
      "Изначально проект Зенобар создавался для просвещения людей,"_cp1251},
 }};
 
-bool firstLineMatches(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine) {
-    vcl::AnsiString text = fileBytes;
-    vcl::normaliseLineBreaks(text);
-    return vcl::readLine(vcl::textBeforeNul(text), 0) == expectedFirstLine;
+bool firstLineMatches(std::string_view fileBytes, std::string_view expectedFirstLine) {
+    return vcl::shownFirstLine(fileBytes) == expectedFirstLine;
 }
 
 }  // namespace dictionary

@@ -150,6 +150,11 @@ std::string_view textBeforeNul(std::string_view text) {
     return nul ? text.substr(0, static_cast<std::size_t>(nul - text.data())) : text;
 }
 
+AnsiString shownFirstLine(std::string_view bytes) {
+    const std::size_t end = std::min(bytes.find_first_of(std::string_view("\r\n\0", 3)), bytes.size());
+    return AnsiString(bytes.substr(0, std::min(end, kLineReadLimit)));
+}
+
 AnsiString readLine(std::string_view text, std::size_t index) {
     std::size_t start = 0;
     for (; index > 0; --index) {
@@ -157,8 +162,7 @@ AnsiString readLine(std::string_view text, std::size_t index) {
         if (end == std::string_view::npos) return {};
         start = end + 2;
     }
-    const std::size_t end = std::min(text.find("\r\n", start), text.size());
-    return AnsiString(text.substr(start, std::min(end - start, kLineReadLimit)));
+    return shownFirstLine(text.substr(start));
 }
 
 }  // namespace vcl

@@ -19,9 +19,17 @@ void normaliseLineBreaks(AnsiString& text);
 // The text a text box holds of `text`: everything before its first NUL byte.
 std::string_view textBeforeNul(std::string_view text);
 
-// Line `index` of a text whose line ends are CR LF, as the text box reads a line
-// back: into room for kLineReadLimit characters, so a longer line comes back cut.
+// A line is read back from the text box into room for kLineReadLimit
+// characters, so a longer line comes back cut.
 inline constexpr std::size_t kLineReadLimit = 4096;
+
+// Line 0 of `bytes` as the text box holds it once they are its text: every line
+// end becomes CR LF and the text ends before its first NUL, so line 0 is the
+// bytes before the first CR, LF or NUL, read back cut at kLineReadLimit. The
+// same for a file's bytes as they are read and for the box's own text.
+AnsiString shownFirstLine(std::string_view bytes);
+
+// Line `index` of a text whose line ends are CR LF, read back from the box.
 AnsiString readLine(std::string_view text, std::size_t index);
 
 }  // namespace vcl

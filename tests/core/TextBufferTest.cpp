@@ -58,6 +58,27 @@ TEST(LineReadBack, ReadsOneLineCutAtTheLimit) {
     EXPECT_EQ(vcl::readLine(AnsiString(vcl::kLineReadLimit, 'y'), 0).size(), vcl::kLineReadLimit);
 }
 
+TEST(LineReadBack, FirstLineOfAFilesBytesAsTheBoxHoldsIt) {
+    struct Case {
+        std::string_view bytes;
+        AnsiString line;
+    };
+    const AnsiString longLine(vcl::kLineReadLimit + 1, 'x');
+    const Case cases[] = {
+        {"", ""},
+        {"first", "first"},
+        {"first\r\nsecond", "first"},
+        {"first\nsecond", "first"},
+        {"first\rsecond", "first"},
+        {"\n\rsecond", ""},
+        {std::string_view("first\0\r\n", 8), "first"},
+        {std::string_view("\0first", 6), ""},
+        {" first \t\r\n", " first \t"},
+        {longLine, AnsiString(vcl::kLineReadLimit, 'x')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vcl::shownFirstLine(c.bytes), c.line) << testing::PrintToString(AnsiString(c.bytes));
+}
+
 namespace {
 
 // The rule stated plainly, one byte at a time: the yardstick for the fast version.
