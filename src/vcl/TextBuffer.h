@@ -12,9 +12,10 @@ namespace vcl {
 // painting would no longer finish within about a second.
 inline constexpr std::uint64_t kTextBoxCapacity = 16 * 1024 * 1024;
 
-// Turns CR LF, lone CR and lone LF into CR LF, in place. A buffer that already
-// uses CR LF throughout is left as it is, without a copy.
-void normaliseLineBreaks(AnsiString& text);
+// Turns CR LF, lone CR and lone LF into CR LF, in place, and returns the
+// number of lines: the line ends plus one. A buffer that already uses CR LF
+// throughout is only searched, and keeps its memory.
+std::size_t normaliseLineBreaks(AnsiString& text);
 
 // The text a text box holds of `text`: everything before its first NUL byte.
 std::string_view textBeforeNul(std::string_view text);
