@@ -8,9 +8,12 @@
 
 namespace vcl {
 
-// The largest text, in bytes, that the text box takes: beyond it loading and
-// painting would no longer finish within about a second.
+// The largest text the text box takes, in bytes (with its line ends made CR
+// LF) and in lines: Qt's text box costs about 15 ns a byte and 2.5 us a line
+// to show on a 2-core machine, so any text within both limits loads and paints
+// within about a second (docs/performance.md).
 inline constexpr std::uint64_t kTextBoxCapacity = 16 * 1024 * 1024;
+inline constexpr std::uint64_t kTextBoxLineCapacity = 250'000;
 
 // Turns CR LF, lone CR and lone LF into CR LF, in place, and returns the
 // number of lines: the line ends plus one. A buffer that already uses CR LF
