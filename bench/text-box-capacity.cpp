@@ -2,8 +2,13 @@
 // program's size and font is given texts of many short lines, of a few long
 // lines and of one line, each shown (setPlainText and a paint) and then left
 // (a two-line text replaces it). Prints the processor time of each, the cost
-// per line and per byte fitted from them, and the heap the box holds.
+// per line and per byte fitted from them, and the heap the box holds. Then the
+// program's own text box loads a file at both of its limits: the time until
+// painted, and the resident memory before, with it, and once a small text has
+// replaced it.
 #include "Main.h"
+#include "WorkingDirectory.h"
+#include "vcl/TextBuffer.h"
 #include "vcl/qt/Text.h"
 #include "vcl/qt/TextBox.h"
 
@@ -12,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -79,6 +86,35 @@ Figures measure(vcl::qt::TextBox& box, const Shape& shape) {
     return {show[kRepetitions / 2], leave[kRepetitions / 2], held};
 }
 
+double residentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// A file of kTextBoxCapacity bytes in kTextBoxLineCapacity lines.
+void showLargestText(TMainbox& form) {
+    const ScratchWorkingDirectory directory;
+    const std::size_t lineBytes = vcl::kTextBoxCapacity / vcl::kTextBoxLineCapacity - 2;
+    std::string text = textOf(vcl::kTextBoxLineCapacity, lineBytes);
+    text.resize(vcl::kTextBoxCapacity, 'x');
+    ScratchWorkingDirectory::write("largest.Z", text);
+    QWidget& memo = *form.Memo1->Handle();
+    const double before = residentMebibytes();
+    const double start = processorMilliseconds();
+    form.Memo1->Lines.LoadFromFile("largest.Z");
+    memo.repaint();
+    const double shown = processorMilliseconds();
+    const double showing = residentMebibytes();
+    form.Memo1->Lines.SetText("first\r\nsecond");
+    memo.repaint();
+    std::printf("\nThe text box loading %zu bytes in %llu lines: %.0f ms until painted; resident %.0f MiB before, "
+                "%.0f MiB showing it, %.0f MiB once a small text replaced it\n",
+                text.size(), static_cast<unsigned long long>(vcl::kTextBoxLineCapacity), shown - start, before,
+                showing, residentMebibytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +174,6 @@ int main(int argc, char** argv) {
     const double fullBytesMs = showPerByte * 16 * 1024 * 1024 / 1e6;
     std::printf("16 MiB of bytes cost %.0f ms to show; the rest of a second allows %.0f lines\n", fullBytesMs,
                 (1000 - fullBytesMs) / showPerLine * 1e3);
+    showLargestText(form);
     return 0;
 }
