@@ -2,7 +2,7 @@
 // program's size and font is given texts of many short lines, of a few long
 // lines and of one line, each shown (setPlainText and a paint) and then left
 // (a two-line text replaces it). Prints the processor time of each, the cost
-// per line and per byte fitted from them, and the heap the box holds. Then the
+// per line and per byte fitted from them, and the heap the box holds. First the
 // program's own text box loads a file at both of its limits: the time until
 // painted, and the resident memory before, with it, and once a small text has
 // replaced it.
@@ -109,10 +109,11 @@ void showLargestText(TMainbox& form) {
     const double showing = residentMebibytes();
     form.Memo1->Lines.SetText("first\r\nsecond");
     memo.repaint();
-    std::printf("\nThe text box loading %zu bytes in %llu lines: %.0f ms until painted; resident %.0f MiB before, "
+    std::printf("The text box loading %zu bytes in %llu lines: %.0f ms until painted; resident %.0f MiB before, "
                 "%.0f MiB showing it, %.0f MiB once a small text replaced it\n",
                 text.size(), static_cast<unsigned long long>(vcl::kTextBoxLineCapacity), shown - start, before,
                 showing, residentMebibytes());
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     box.setFont(memo.font());
     box.show();
     QCoreApplication::processEvents();
+    showLargestText(form);
 
     // Lines: empty lines, so that bytes hardly count. Bytes: 1,000 lines of
     // growing length. One line: the whole text on a single line.
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
     const Shape oneLineShapes[] = {{"one line", 1, 1 << 20}, {"one line", 1, 4 << 20}, {"one line", 1, 16 << 20}};
     const Shape dictionaryShapes[] = {{"50-byte lines", 335'000, 48}};
 
-    std::printf("Processor time, medians of %d; the heap the box holds while it shows the text\n", kRepetitions);
+    std::printf("\nProcessor time, medians of %d; the heap the box holds while it shows the text\n", kRepetitions);
     std::printf("  %-14s %9s %10s %10s %10s %10s\n", "shape", "lines", "KiB", "show ms", "leave ms", "heap MiB");
     const auto run = [&](const auto& shapes) {
         std::vector<Figures> figures;
@@ -174,6 +176,5 @@ int main(int argc, char** argv) {
     const double fullBytesMs = showPerByte * 16 * 1024 * 1024 / 1e6;
     std::printf("16 MiB of bytes cost %.0f ms to show; the rest of a second allows %.0f lines\n", fullBytesMs,
                 (1000 - fullBytesMs) / showPerLine * 1e3);
-    showLargestText(form);
     return 0;
 }
