@@ -8,7 +8,7 @@
 #include "SideBySide.h"
 #include "WorkingDirectory.h"
 #include "vcl/Application.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 #include "vcl/qt/TextBox.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "DictionaryText.h"
 #include "SideBySide.h"
 #include "vcl/TextBuffer.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <cstdio>
 #include <cstring>
@@ -96,11 +96,12 @@ int main(int argc, char** argv) {
     bench::runSideBySide(argc, argv, 9, reporter);
 
     const double memcpySeconds = reporter.medianSeconds("Memcpy");
-    std::printf("\nSide by side, medians over %zu MiB (goal: at least 1.5 GB/s and 15 %% of memcpy)\n",
+    std::printf("\nSide by side, medians over %zu MiB (for information: a click's cost is Qt's, "
+                "see bench-section-click)\n",
                 kTextBytes >> 20);
     std::printf("  %-42s %7.2f GB/s\n", "memcpy", kTextBytes / memcpySeconds / 1e9);
     if (const double fresh = reporter.medianSeconds("FreshMemory"); fresh > 0)
-        std::printf("  %-42s %7.2f GB/s  (page faults; not a goal)\n", "writing fresh memory", kTextBytes / fresh / 1e9);
+        std::printf("  %-42s %7.2f GB/s  (page faults)\n", "writing fresh memory", kTextBytes / fresh / 1e9);
     const struct {
         const char* benchmark;
         const char* what;
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
         if (seconds <= 0) continue;
         const double gigabytesPerSecond = kTextBytes / seconds / 1e9;
         const double shareOfMemcpy = memcpySeconds / seconds;
-        std::printf("  %-42s %7.2f GB/s  %5.1f %% of memcpy  %s\n", subject.what, gigabytesPerSecond,
-                    100 * shareOfMemcpy, bench::verdict(gigabytesPerSecond >= 1.5 && shareOfMemcpy >= 0.15));
+        std::printf("  %-42s %7.2f GB/s  %5.1f %% of memcpy\n", subject.what, gigabytesPerSecond,
+                    100 * shareOfMemcpy);
     }
     return 0;
 }

@@ -25,20 +25,13 @@ bool isPrintableUtf8(std::string_view text) {
     return true;
 }
 
-// Line 0 as the text box would show it.
-vcl::AnsiString shownFirstLine(const vcl::AnsiString& fileBytes) {
-    vcl::AnsiString text = fileBytes;
-    vcl::normaliseLineBreaks(text);
-    return vcl::readLine(vcl::textBeforeNul(text), 0);
-}
-
 void checkMismatch(const vcl::AnsiString& fileBytes, const slangcheck::Diagnosis& diagnosis, std::string_view expected) {
     using slangcheck::Cause;
     FUZZ_CHECK(diagnosis.cause.has_value());
     FUZZ_CHECK(diagnosis.firstLineBytes == fileBytes.substr(0, fileBytes.find_first_of("\r\n")));
 
     // The offset is where the shown line first differs from the expected one.
-    const vcl::AnsiString found = shownFirstLine(fileBytes);
+    const vcl::AnsiString found = vcl::shownFirstLine(fileBytes);
     const std::size_t offset = diagnosis.offset;
     FUZZ_CHECK(offset <= std::min(found.size(), expected.size()));
     FUZZ_CHECK(found.compare(0, offset, expected, 0, offset) == 0);

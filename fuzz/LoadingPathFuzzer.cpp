@@ -1,6 +1,6 @@
-// The way a section file's bytes become the text box's line 0, on any bytes:
-// line ends normalised, the text cut at its first NUL, line 0 read back and
-// compared with every section's expected first line.
+// The way a section file's bytes become the text box's lines, on any bytes:
+// line ends normalised, the text cut at its first NUL, lines read back, and
+// line 0 taken straight from the file's bytes as the section check takes it.
 #include "FuzzCheck.h"
 #include "SectionTable.h"
 #include "vcl/TextBuffer.h"
@@ -71,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(line == whole.substr(0, vcl::kLineReadLimit));
     }
 
-    const vcl::AnsiString firstLine = vcl::readLine(shown, 0);
-    for (const dictionary::SectionRow& row : dictionary::kSections)
-        FUZZ_CHECK(dictionary::firstLineMatches(fileBytes, row.expectedFirstLine) == (firstLine == row.expectedFirstLine));
+    // Line 0 taken straight from the file's bytes is the box's line 0.
+    FUZZ_CHECK(vcl::shownFirstLine(fileBytes) == lines[0].substr(0, vcl::kLineReadLimit));
     return 0;
 }

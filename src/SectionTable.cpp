@@ -79,10 +79,8 @@ static_assert(std::size(kRows) == kSectionCount, "one row per section");
 
 const std::array<SectionRow, kSectionCount> kSections = std::to_array(kRows);
 
-bool firstLineMatches(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine) {
-    vcl::AnsiString text = fileBytes;
-    vcl::normaliseLineBreaks(text);
-    return vcl::readLine(vcl::textBeforeNul(text), 0) == expectedFirstLine;
+bool firstLineMatches(std::string_view fileBytes, std::string_view expectedFirstLine) {
+    return vcl::shownFirstLine(fileBytes) == expectedFirstLine;
 }
 
 }  // namespace dictionary

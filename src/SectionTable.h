@@ -29,8 +29,8 @@ constexpr SectionFileName sectionFileName(std::size_t number) {
     return name;
 }
 
-// Whether a file's bytes would show this first line in the text box: its line
-// ends normalised, cut at the first NUL, line 0 read back and compared exactly.
-bool firstLineMatches(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine);
+// Whether a file's bytes would show this first line in the text box, compared
+// exactly.
+bool firstLineMatches(std::string_view fileBytes, std::string_view expectedFirstLine);
 
 }  // namespace dictionary

@@ -4,7 +4,7 @@
 #include "qt/Accessibility.h"
 #include "qt/FirstFrameReport.h"
 #include "qt/FontConfigurationLoad.h"
-#include "qt/Style.h"
+#include "qt/Text.h"
 
 #include <QApplication>
 #include <QMessageBox>

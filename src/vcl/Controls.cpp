@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "qt/Style.h"
+#include "qt/Text.h"
 
 #include <QWidget>
 #include <algorithm>

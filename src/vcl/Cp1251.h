@@ -48,19 +48,25 @@ constexpr int fromCodePoint(char32_t codePoint) {
     return -1;
 }
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos; returns U+FFFD-free
-// code points only for well-formed input and -1 otherwise.
+// Decodes one UTF-8 sequence at text[pos], advancing pos. Returns the code
+// point of a well-formed sequence, or -1 for bytes that are not UTF-8: a lone
+// continuation byte, a lead byte no character begins with (C0, C1, F5..FF), a
+// sequence cut short, an overlong form, a surrogate or a code point beyond
+// U+10FFFF.
 constexpr long decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80) return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || pos + extra > text.size()) return -1;
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (extra == 0 || text.size() - pos < static_cast<std::size_t>(extra)) return -1;
     long codePoint = lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
         const auto next = static_cast<unsigned char>(text[pos++]);
         if ((next & 0xC0) != 0x80) return -1;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
+    constexpr long kShortestOfLength[] = {0, 0x80, 0x800, 0x10000};
+    if (codePoint < kShortestOfLength[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return -1;
     return codePoint;
 }
 

@@ -4,7 +4,7 @@
 #include "Focus.h"
 #include "qt/FormWindow.h"
 #include "qt/Resources.h"
-#include "qt/Style.h"
+#include "qt/Text.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -5,9 +5,11 @@
 #include "TextBuffer.h"
 #include "qt/PushButton.h"
 #include "qt/Style.h"
+#include "qt/Text.h"
 #include "qt/TextBox.h"
 
 #include <QPainter>
+#include <malloc.h>
 
 namespace vcl {
 
@@ -49,28 +51,37 @@ void TButton::CaptionChanged() { static_cast<QPushButton*>(Handle())->setText(qt
 TMemo::TMemo(TWinControl* parent, std::string_view name, const TFont& font)
     : TWinControl(parent, name, qt::TextBox::create(parent->Handle(), qt::fontOf(font))) {}
 
+namespace {
+
+// Replacing a text of this size or more gives the memory it held back to the
+// system: the C library would otherwise keep the freed heap of its many lines.
+constexpr std::size_t kTrimAfter = 1024 * 1024;
+
+}  // namespace
+
 void TMemo::replaceText(AnsiString text) {
-    if (text == text_) return;
-    text.resize(textBeforeNul(text).size());
-    if (text.size() > kCapacity) throw ETextTooLarge();
+    // Cutting at the NUL first gives the same text as cutting after the line
+    // ends are made CR LF, and counts only the lines the box would hold.
+    const std::size_t held = textBeforeNul(text).size();
+    const bool cut = held < text.size();
+    text.resize(held);
+    const std::size_t lines = normaliseLineBreaks(text);
+    if (text.size() > kTextBoxCapacity || lines > kTextBoxLineCapacity) throw ETextTooLarge();
+    if (!cut && text == text_) return;
+    const bool large = text_.size() >= kTrimAfter;
     // Qt repaints once the handler has returned, and only what changed.
     text_ = std::move(text);
     static_cast<qt::TextBox*>(Handle())->showText(text_);
+    if (large) ::malloc_trim(0);
 }
 
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
-    AnsiString text = readWholeFile(fileName, TMemo::kCapacity);
-    normaliseLineBreaks(text);
-    memo_.replaceText(std::move(text));
+    memo_.replaceText(readWholeFile(fileName, kTextBoxCapacity));
 }
 
 AnsiString TMemoLines::operator[](std::size_t index) const { return readLine(memo_.text_, index); }
 
-void TMemoLines::SetText(std::string_view text) {
-    AnsiString normalised(text);
-    normaliseLineBreaks(normalised);
-    memo_.replaceText(std::move(normalised));
-}
+void TMemoLines::SetText(std::string_view text) { memo_.replaceText(AnsiString(text)); }
 
 const AnsiString& TMemoLines::Text() const { return memo_.text_; }
 

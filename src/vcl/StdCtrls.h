@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "TextBuffer.h"
 
-#include <cstdint>
 
 namespace vcl {
 
@@ -58,8 +57,6 @@ private:
 
 class TMemo : public TWinControl {
 public:
-    static constexpr std::uint64_t kCapacity = kTextBoxCapacity;
-
     // Built in its font: the box lays out its text from the start.
     TMemo(TWinControl* parent, std::string_view name, const TFont& font);
 
@@ -67,7 +64,9 @@ public:
 
 private:
     friend class TMemoLines;
-    // Takes `text` up to its first NUL byte, unless it equals the current text.
+    // Takes `text` up to its first NUL byte with its line ends made CR LF,
+    // unless that equals the current text (a text holding a NUL never does).
+    // Throws ETextTooLarge beyond the box's capacity, leaving the box as it was.
     void replaceText(AnsiString text);
 
     AnsiString text_;

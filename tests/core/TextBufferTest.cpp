@@ -2,6 +2,7 @@
 // become the text box's lines.
 #include "vcl/TextBuffer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -11,24 +12,26 @@ TEST(LineBreaks, EveryKindOfLineEndBecomesCrLf) {
     struct Case {
         AnsiString input;
         AnsiString expected;
+        std::size_t lines;
     };
     const Case cases[] = {
-        {"", ""},
-        {"a", "a"},
-        {"a\r\nb", "a\r\nb"},
-        {"a\nb", "a\r\nb"},
-        {"a\rb", "a\r\nb"},
-        {"a\n\rb", "a\r\n\r\nb"},      // LF CR makes two line ends
-        {"a\r\r\nb", "a\r\n\r\nb"},    // and so does CR CR LF
-        {"\n", "\r\n"},
-        {"\r", "\r\n"},
-        {"a\r\n\nb\r", "a\r\n\r\nb\r\n"},
-        {AnsiString("x\0\ny\x01\x7f\xff", 7), AnsiString("x\0\r\ny\x01\x7f\xff", 8)},
+        {"", "", 1},
+        {"a", "a", 1},
+        {"a\r\nb", "a\r\nb", 2},
+        {"a\nb", "a\r\nb", 2},
+        {"a\rb", "a\r\nb", 2},
+        {"a\n\rb", "a\r\n\r\nb", 3},      // LF CR makes two line ends
+        {"a\r\r\nb", "a\r\n\r\nb", 3},    // and so does CR CR LF
+        {"\n", "\r\n", 2},
+        {"\r", "\r\n", 2},
+        {"\r\n\r\n", "\r\n\r\n", 3},
+        {"a\r\n\nb\r", "a\r\n\r\nb\r\n", 4},
+        {AnsiString("x\0\ny\x01\x7f\xff", 7), AnsiString("x\0\r\ny\x01\x7f\xff", 8), 2},
     };
     for (const Case& c : cases) {
         AnsiString text = c.input;
-        vcl::normaliseLineBreaks(text);
-        EXPECT_EQ(text, c.expected) << "input of " << c.input.size() << " bytes";
+        EXPECT_EQ(vcl::normaliseLineBreaks(text), c.lines) << testing::PrintToString(c.input);
+        EXPECT_EQ(text, c.expected) << testing::PrintToString(c.input);
     }
 }
 
@@ -58,6 +61,27 @@ TEST(LineReadBack, ReadsOneLineCutAtTheLimit) {
     EXPECT_EQ(vcl::readLine(AnsiString(vcl::kLineReadLimit, 'y'), 0).size(), vcl::kLineReadLimit);
 }
 
+TEST(LineReadBack, FirstLineOfAFilesBytesAsTheBoxHoldsIt) {
+    struct Case {
+        std::string_view bytes;
+        AnsiString line;
+    };
+    const AnsiString longLine(vcl::kLineReadLimit + 1, 'x');
+    const Case cases[] = {
+        {"", ""},
+        {"first", "first"},
+        {"first\r\nsecond", "first"},
+        {"first\nsecond", "first"},
+        {"first\rsecond", "first"},
+        {"\n\rsecond", ""},
+        {std::string_view("first\0\r\n", 8), "first"},
+        {std::string_view("\0first", 6), ""},
+        {" first \t\r\n", " first \t"},
+        {longLine, AnsiString(vcl::kLineReadLimit, 'x')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vcl::shownFirstLine(c.bytes), c.line) << testing::PrintToString(AnsiString(c.bytes));
+}
+
 namespace {
 
 // The rule stated plainly, one byte at a time: the yardstick for the fast version.
@@ -79,7 +103,7 @@ AnsiString normalisedByteByByte(const AnsiString& text) {
 }  // namespace
 
 TEST(LineBreaks, LongTextsAgreeWithTheRuleAtEveryOffset) {
-    // Line ends on and around the 16-byte block edges, at the start and the end.
+    // Line ends of every kind at the start, the end and in between.
     std::vector<AnsiString> texts;
     for (const std::size_t at : {0u, 1u, 14u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u})
         for (const char* end : {"\n", "\r", "\r\n", "\n\r", "\r\r\n"}) {
@@ -101,7 +125,9 @@ TEST(LineBreaks, LongTextsAgreeWithTheRuleAtEveryOffset) {
     }
     for (const AnsiString& text : texts) {
         AnsiString fast = text;
-        vcl::normaliseLineBreaks(fast);
-        EXPECT_EQ(fast, normalisedByteByByte(text)) << "input of " << text.size() << " bytes";
+        const std::size_t lines = vcl::normaliseLineBreaks(fast);
+        const AnsiString expected = normalisedByteByByte(text);
+        EXPECT_EQ(fast, expected) << "input of " << text.size() << " bytes";
+        EXPECT_EQ(lines, static_cast<std::size_t>(std::ranges::count(expected, '\n')) + 1);
     }
 }

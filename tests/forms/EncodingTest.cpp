@@ -1,6 +1,6 @@
 // Windows-1251 bytes on their way to Qt: every byte value has its own code
 // point and comes back unchanged, in long texts as in short ones.
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "SectionTable.h"
 #include "WindowFixture.h"
 #include "WorkingDirectory.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -52,6 +52,8 @@ TEST_F(SectionLoading, EachKeyShowsItsOwnSection) {
 
 TEST_F(SectionLoading, WhatTheTextBoxTakesFromAFile) {
     const std::string line(kSections[1].expectedFirstLine);
+    std::string mostLines = line;
+    for (std::uint64_t n = 1; n < vcl::kTextBoxLineCapacity; ++n) mostLines += "\r\n";
     struct Case {
         const char* what;
         std::string file;
@@ -65,6 +67,8 @@ TEST_F(SectionLoading, WhatTheTextBoxTakesFromAFile) {
         {"blank after the first line", line + " \r\nb", line + " \r\nb", false},
         {"empty file", "", "", false},
         {"NUL first", std::string("\0", 1) + line, "", false},
+        {"as many lines as the box takes", mostLines, mostLines, true},
+        {"more lines after a NUL", mostLines + std::string("\0\r\n", 3), mostLines, true},
     };
     for (const Case& c : cases) {
         TMainbox fresh;
@@ -102,7 +106,14 @@ TEST_F(SectionLoading, FailuresAreReportedAndLeaveTheTextBoxAsItWas) {
     {
         std::ofstream("00011.Z");
     }
-    std::filesystem::resize_file("00011.Z", vcl::TMemo::kCapacity + 1);
+    std::filesystem::resize_file("00011.Z", vcl::kTextBoxCapacity + 1);
+    std::string tooManyLines(kSections[5].expectedFirstLine);
+    for (std::uint64_t n = 0; n < vcl::kTextBoxLineCapacity; ++n) tooManyLines += "\r\n";
+    ScratchWorkingDirectory::write("00101.Z", tooManyLines);
+    // Within the capacity as read, beyond it once each LF has become CR LF.
+    std::string growsPastCapacity(kSections[6].expectedFirstLine);
+    while (growsPastCapacity.size() < vcl::kTextBoxCapacity - 100) growsPastCapacity += '\n' + std::string(99, 'x');
+    ScratchWorkingDirectory::write("00110.Z", growsPastCapacity);
     const std::filesystem::path shortRead = "/sys/kernel/mm/transparent_hugepage/enabled";
     if (std::filesystem::exists(shortRead)) std::filesystem::create_symlink(shortRead, "00100.Z");
 
@@ -115,6 +126,8 @@ TEST_F(SectionLoading, FailuresAreReportedAndLeaveTheTextBoxAsItWas) {
         {"Button16", 1, "Cannot open file 00001.Z."},
         {"Button31", 2, "Cannot open file 00010.Z."},
         {"Button15", 3, "Text exceeds memo capacity."},
+        {"Button21", 5, "Text exceeds memo capacity."},
+        {"Button5", 6, "Text exceeds memo capacity."},
     };
     if (std::filesystem::exists(shortRead)) cases.push_back({"Button7", 4, "Cannot read file 00100.Z to its end."});
     for (const Case& c : cases) {

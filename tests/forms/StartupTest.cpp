@@ -4,7 +4,7 @@
 #include "Main.h"
 #include "Program.h"
 #include "vcl/Application.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Main.h"
-#include "vcl/qt/Style.h"
+#include "vcl/qt/Text.h"
 
 #include <QApplication>
 #include <QTest>

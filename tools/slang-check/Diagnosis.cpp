@@ -2,7 +2,6 @@
 
 #include "CodePages.h"
 #include "LookAlikes.h"
-#include "SectionTable.h"
 #include "Utf8.h"
 #include "vcl/Exceptions.h"
 #include "vcl/FileReader.h"
@@ -19,13 +18,6 @@ Diagnosis verdictOnly(Verdict verdict) {
     Diagnosis diagnosis;
     diagnosis.verdict = verdict;
     return diagnosis;
-}
-
-// The line the text box holds as line 0, by the program's own text rules.
-vcl::AnsiString readBackFirstLine(const vcl::AnsiString& fileBytes) {
-    vcl::AnsiString text = fileBytes;
-    vcl::normaliseLineBreaks(text);
-    return vcl::readLine(vcl::textBeforeNul(text), 0);
 }
 
 std::size_t firstDifference(std::string_view a, std::string_view b) {
@@ -82,10 +74,11 @@ Cause likelyCause(std::string_view fileBytes, std::string_view storedLine, std::
 }  // namespace
 
 Diagnosis diagnoseContents(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine) {
-    if (dictionary::firstLineMatches(fileBytes, expectedFirstLine)) return {};
+    // Line 0 as the program's text box would hold it.
+    const vcl::AnsiString found = vcl::shownFirstLine(fileBytes);
+    if (found == expectedFirstLine) return {};
 
     Diagnosis diagnosis = verdictOnly(Verdict::Mismatch);
-    const vcl::AnsiString found = readBackFirstLine(fileBytes);
     diagnosis.firstLineBytes = fileBytes.substr(0, fileBytes.find_first_of("\r\n"));
     diagnosis.offset = firstDifference(found, expectedFirstLine);
     diagnosis.cause = likelyCause(fileBytes, diagnosis.firstLineBytes, found, expectedFirstLine, diagnosis.offset);

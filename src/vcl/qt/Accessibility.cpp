@@ -2,7 +2,7 @@
 
 #include "../StdCtrls.h"
 #include "SpokenText.h"
-#include "Style.h"
+#include "Text.h"
 #include "Surface.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,6 +1,6 @@
 #include "TextBox.h"
 
-#include "Style.h"
+#include "Text.h"
 
 #include <QApplication>
 

@@ -1,0 +1,16 @@
+// Windows-1251 text as Qt's Unicode strings, and back.
+#pragma once
+
+#include "../Cp1251.h"
+
+#include <QString>
+
+namespace vcl::qt {
+
+// Lossless: every byte value has its own code point and comes back unchanged.
+QString toQString(std::string_view bytes);
+AnsiString fromQString(const QString& text);
+// A text whose line ends are CR LF, with Qt's LF line ends instead.
+QString linesToQString(std::string_view crlfText);
+
+}  // namespace vcl::qt
