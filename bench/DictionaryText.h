@@ -1,6 +1,6 @@
 // Generated dictionary-like text in Windows-1251 for the benchmarks, shaped
 // like the bundled sections: entries of a headword, a dash and a short
-// explanation, mostly Cyrillic with some Latin, about 50 bytes a line, and now
+// explanation, mostly Cyrillic with some Latin, about 90 bytes a line, and now
 // and then one of the code page's upper-half symbols («, », —). The same seed
 // gives the same text.
 #pragma once
@@ -31,7 +31,7 @@ inline std::string dictionaryText(std::size_t bytes, std::string_view lineEnd, u
         line.clear();
         word(line, true);
         line += pick(0, 7) == 0 ? " \x97 " : " - ";
-        for (int words = pick(1, 9); words > 0; --words) {
+        for (int words = pick(3, 17); words > 0; --words) {
             word(line, false);
             line += pick(0, 7) == 0 ? ", " : " ";
         }

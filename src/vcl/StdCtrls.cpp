@@ -53,8 +53,9 @@ TMemo::TMemo(TWinControl* parent, std::string_view name, const TFont& font)
 
 namespace {
 
-// Replacing a text of this size or more gives the memory it held back to the
-// system: the C library would otherwise keep the freed heap of its many lines.
+// Replacing a text of this size or more by one less than half as large gives
+// the memory it held back to the system: the C library would otherwise keep
+// the freed heap of its many lines. A text as large reuses that heap instead.
 constexpr std::size_t kTrimAfter = 1024 * 1024;
 
 }  // namespace
@@ -68,11 +69,11 @@ void TMemo::replaceText(AnsiString text) {
     const std::size_t lines = normaliseLineBreaks(text);
     if (text.size() > kTextBoxCapacity || lines > kTextBoxLineCapacity) throw ETextTooLarge();
     if (!cut && text == text_) return;
-    const bool large = text_.size() >= kTrimAfter;
+    const std::size_t previousSize = text_.size();
     // Qt repaints once the handler has returned, and only what changed.
     text_ = std::move(text);
     static_cast<qt::TextBox*>(Handle())->showText(text_);
-    if (large) ::malloc_trim(0);
+    if (previousSize >= kTrimAfter && text_.size() < previousSize / 2) ::malloc_trim(0);
 }
 
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {
