@@ -127,81 +127,6 @@ class AssistiveSession:
 session = AssistiveSession()
 
 
-# The screen reader ----------------------------------------------------------
-
-# Makes Orca's debug file line-buffered, so that what it says can be read at once.
-ORCA_CUSTOMIZATIONS = """from orca import debug
-
-if debug.debugFile:
-    debug.debugFile.reconfigure(line_buffering=True)
-"""
-# Orca runs once per user and will not start while another runs; another
-# user of this machine may be running one for a moment.
-OTHER_ORCA_DEADLINE = 60.0
-# Orca's modifier in its desktop keyboard layout; Orca+KP_Enter speaks the
-# window's title, pressed twice its status bar.
-ORCA_MODIFIER = "Insert"
-
-
-def orcas(excluding=None):
-    """Process ids of the Orcas of this user, and their command lines."""
-    result = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    return [line for line in result.stdout.splitlines() if line.split()[0] != str(excluding)]
-
-
-class Speech:
-    """What Orca says, read from the "SPEECH OUTPUT" lines of its debug file."""
-
-    # The text in quotes, then the voice's settings, if any, in braces.
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?$")
-
-    def __init__(self, path):
-        self.path = path
-        self.offset = 0
-
-    def utterances(self):
-        """What Orca has said since the last mark()."""
-        with open(self.path, encoding="utf-8", errors="replace") as file:
-            file.seek(self.offset)
-            return [match[1] for match in (self.LINE.search(line.rstrip("\n")) for line in file) if match]
-
-    def mark(self):
-        self.offset = os.path.getsize(self.path)
-
-    def said(self, text):
-        """True once text has been said since the last mark(), in one
-        utterance or across several."""
-        return " ".join(text.split()) in " ".join(" ".join(self.utterances()).split())
-
-
-def start_screen_reader(display):
-    """Starts Orca, speaking to no synthesiser, on the buses of display and
-    returns what it says, once it has begun to speak."""
-    start_buses(display)
-    prefs = os.path.join(display.scratch, "orca")
-    os.mkdir(prefs)
-    with open(os.path.join(prefs, "orca-customizations.py"), "w") as file:
-        file.write(ORCA_CUSTOMIZATIONS)
-    speech = Speech(os.path.join(display.scratch, "orca-debug.txt"))
-    display.env["SPEECHD_CMD"] = "/bin/false"
-    end = time.monotonic() + OTHER_ORCA_DEADLINE
-    while True:
-        others = orcas()
-        if not others:
-            orca = display.spawn(["orca", "-u", prefs, f"--debug-file={speech.path}", "--disable=braille"], "orca.log")
-            wait_for("Orca to speak", lambda: orca.poll() is not None or (os.path.exists(speech.path)
-                                                                           and speech.utterances()))
-            if orca.poll() is None:
-                return speech
-            others = orcas()
-            if not others:
-                raise Failure(f"Orca ended at once with status {orca.returncode}, see {display.scratch}/orca.log")
-        if time.monotonic() > end:
-            raise Failure("another Orca runs for this user, and Orca runs only once per user: "
-                          + "; ".join(others))
-        time.sleep(1)
-
-
 # Reading the tree ---------------------------------------------------------
 
 def descendants(node):
@@ -285,6 +210,81 @@ def expect_window(checks, program, role, name):
 
 def main_frame(checks, program):
     return expect_window(checks, program, "frame", e2e.MAIN_TITLE)
+
+
+# The screen reader ----------------------------------------------------------
+
+# Makes Orca's debug file line-buffered, so that what it says can be read at once.
+ORCA_CUSTOMIZATIONS = """from orca import debug
+
+if debug.debugFile:
+    debug.debugFile.reconfigure(line_buffering=True)
+"""
+# Orca runs once per user and will not start while another one runs, which
+# another test, or a person on this account, may have started a moment ago.
+OTHER_ORCA_DEADLINE = 60.0
+# Orca's modifier in its desktop keyboard layout; Orca+KP_Enter speaks the
+# window's title, pressed twice its status bar.
+ORCA_MODIFIER = "Insert"
+
+
+def orcas():
+    """The Orcas of this user: process id and command line of each."""
+    result = subprocess.run(["pgrep", "-a", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return result.stdout.splitlines()
+
+
+class Speech:
+    """What Orca says, read from the "SPEECH OUTPUT" lines of its debug file."""
+
+    # The text in quotes, then the voice's settings, if any, in braces.
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def utterances(self):
+        """What Orca has said since the last mark()."""
+        with open(self.path, encoding="utf-8", errors="replace") as file:
+            file.seek(self.offset)
+            return [match[1] for match in (self.LINE.search(line.rstrip("\n")) for line in file) if match]
+
+    def mark(self):
+        self.offset = os.path.getsize(self.path)
+
+    def said(self, text):
+        """True once text has been said since the last mark(), in one
+        utterance or across several."""
+        return " ".join(text.split()) in " ".join(" ".join(self.utterances()).split())
+
+
+def start_screen_reader(display):
+    """Starts Orca, speaking to no synthesiser, on the buses of display and
+    returns what it says, once it has begun to speak."""
+    start_buses(display)
+    prefs = os.path.join(display.scratch, "orca")
+    os.mkdir(prefs)
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as file:
+        file.write(ORCA_CUSTOMIZATIONS)
+    speech = Speech(os.path.join(display.scratch, "orca-debug.txt"))
+    display.env["SPEECHD_CMD"] = "/bin/false"
+    end = time.monotonic() + OTHER_ORCA_DEADLINE
+    while True:
+        others = orcas()
+        if not others:
+            orca = display.spawn(["orca", "-u", prefs, f"--debug-file={speech.path}", "--disable=braille"], "orca.log")
+            wait_for("Orca to speak", lambda: orca.poll() is not None or (os.path.exists(speech.path)
+                                                                           and speech.utterances()))
+            if orca.poll() is None:
+                return speech
+            others = orcas()
+            if not others:
+                raise Failure(f"Orca ended at once with status {orca.returncode}, see {display.scratch}/orca.log")
+        if time.monotonic() > end:
+            raise Failure("another Orca runs for this user, and Orca runs only once per user: "
+                          + "; ".join(others))
+        time.sleep(1)
 
 
 # Scenarios ----------------------------------------------------------------
