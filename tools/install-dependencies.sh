@@ -3,7 +3,7 @@
 # dictionary need, when any is missing. Run as root.
 set -eu
 
-packages="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+packages="cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev
 fonts-liberation2 fonts-paratype xvfb xauth
 python3 binutils-mingw-w64-i686 g++-mingw-w64-i686 desktop-file-utils appstream
 openbox xdotool x11-utils imagemagick xclip

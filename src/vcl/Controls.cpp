@@ -75,6 +75,12 @@ void TControl::SetColor(TColor color) {
     AppearanceChanged();
 }
 
+void TControl::SetAccessibility(TAccessibleRole role, std::string_view name) {
+    accessibleRole_ = role;
+    accessibleName_ = name;
+    AccessibilityChanged();
+}
+
 void TControl::Click() {
     if (OnClick) runHandler([this] { OnClick(this); });
 }
@@ -150,5 +156,8 @@ void TWinControl::AppearanceChanged() {
     widget_->setFont(qt::fontOf(Font()));
     qt::applyColours(*widget_, Color(), Font().Color);
 }
+
+// Qt's own interfaces for buttons and text boxes read the widget's name.
+void TWinControl::AccessibilityChanged() { widget_->setAccessibleName(qt::toQString(AccessibleName())); }
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 // are child windows, always above the drawn ones.
 #pragma once
 
+#include "AccessibleRole.h"
 #include "Cp1251.h"
 #include "Types.h"
 
@@ -57,6 +58,12 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
+    // How a screen reader presents the control; an empty name leaves it to
+    // the caption.
+    TAccessibleRole AccessibleRole() const { return accessibleRole_; }
+    const AnsiString& AccessibleName() const { return accessibleName_; }
+    void SetAccessibility(TAccessibleRole role, std::string_view name);
+
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
 
@@ -71,6 +78,7 @@ protected:
     virtual void EnabledChanged() {}
     virtual void CaptionChanged() {}
     virtual void AppearanceChanged() {}
+    virtual void AccessibilityChanged() {}
 
 private:
     TBounds constrained(TBounds bounds) const;
@@ -86,6 +94,8 @@ private:
     AnsiString caption_;
     TFont font_;
     TColor color_ = clBtnFace;
+    TAccessibleRole accessibleRole_ = TAccessibleRole::Default;
+    AnsiString accessibleName_;
 };
 
 // A control without a window of its own, painted by its parent.
@@ -140,6 +150,7 @@ protected:
     void VisibleChanged() override;
     void EnabledChanged() override;
     void AppearanceChanged() override;
+    void AccessibilityChanged() override;
 
 private:
     void adopt(std::unique_ptr<TControl> control);

@@ -46,6 +46,9 @@ struct ControlDesign {
     bool enabled = true;
     int tabOrder = -1;
     std::string_view picture{};
+    // For a screen reader, where the kind and caption do not say enough.
+    TAccessibleRole accessibleRole = TAccessibleRole::Default;
+    std::string_view accessibleName{};
     NotifyHandler<Form> onClick = nullptr;
     MouseMoveHandler<Form> onMouseMove = nullptr;
 };
@@ -62,6 +65,7 @@ struct FormDesign {
     std::string_view icon{};
     std::optional<ControlField<Form>> activeControl{};
     bool visible = false;
+    TAccessibleRole accessibleRole = TAccessibleRole::Default;
     CloseHandler<Form> onClose = nullptr;
     MouseMoveHandler<Form> onMouseMove = nullptr;
 };
@@ -104,6 +108,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
     form.SetPosition(formDesign.position);
     form.SetColor(formDesign.color);
     form.SetFont(formDesign.font);
+    form.SetAccessibility(formDesign.accessibleRole, {});
     if (!formDesign.icon.empty()) form.SetIcon(loadIcon(formDesign.icon));
     if (formDesign.onClose)
         form.OnClose = [&form, handler = formDesign.onClose](TObject* sender, TCloseAction& action) {
@@ -136,6 +141,7 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
                 control.SetColor(design.color);
                 if constexpr (!std::is_same_v<Control, TMemo>) control.SetCaption(design.caption);
                 control.SetEnabled(design.enabled);
+                control.SetAccessibility(design.accessibleRole, design.accessibleName);
                 if constexpr (std::is_base_of_v<TWinControl, Control>) control.SetTabOrder(design.tabOrder);
                 detail::applyKindSpecific(control, design);
                 if (design.onClick)

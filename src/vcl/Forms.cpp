@@ -3,6 +3,7 @@
 #include "FailureReport.h"
 #include "Focus.h"
 #include "Handlers.h"
+#include "qt/Accessibility.h"
 #include "qt/FirstFrameReport.h"
 #include "qt/FontConfigurationLoad.h"
 #include "qt/FormWindow.h"
@@ -28,6 +29,7 @@ namespace vcl {
 TApplication* Application = nullptr;
 
 void runHandler(const std::function<void()>& handler) {
+    const qt::AccessibilityBatch changesReportedAfterwards;
     try {
         handler();
     } catch (const Exception& failure) {
@@ -197,6 +199,7 @@ TApplication::TApplication(int& argc, char** argv) {
         const qt::FontConfigurationLoad fonts;
         toolkit_ = std::make_unique<QApplication>(argc, argv);
     }
+    qt::installAccessibility();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Application = this;
     endOnSignals();

@@ -15,6 +15,8 @@ class Surface : public QWidget {
 public:
     Surface(TWinControl& owner, int bevelWidth, QWidget* parent = nullptr);
 
+    TWinControl& owner() const { return owner_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
