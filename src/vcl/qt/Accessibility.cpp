@@ -10,7 +10,6 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <vector>
 
