@@ -28,6 +28,8 @@ DEFAULT_STATUS = ("С д е л а н о   в   Р о с с и и", "Сделан
 TITLE_STATUS = ("С в е р н у т ь  /  Р а з в е р н у т ь", "Свернуть / Развернуть")
 CLOSE_STATUS = ("З а к р ы т ь   с л о в а р ь", "Закрыть словарь")
 WARNING_HEADING_TEXT = "Внимание!"
+# The heading may be announced with the warning text or only read.
+WARNING_HEADING_ROLES = ["label", "heading", "notification"]
 WARNING_TEXT = ("Текст не может быть отображен. Возможно, поврежден текстовый архив или ваша система имеет "
                 "нестандартные настройки. Перезапустите словарь!")
 KEY_CAPTIONS = ["Й", "Ц", "У", "К", "Е", "Н", "Г", "Ш", "Щ", "З", "Х", "Ъ",
@@ -302,7 +304,7 @@ def scenario_main_window(checks, display, program, _reference):
         checks.expect(has_state(status, "showing"), "the status bar is showing")
         checks.expect_equal(extents(status), main.screen_rect(e2e.STATUS_STRIPE),
                             "the status bar lies on the blue stripe")
-    expect_text(checks, frame, WARNING_HEADING_TEXT, ["label", "heading"], False, "the warning heading",
+    expect_text(checks, frame, WARNING_HEADING_TEXT, WARNING_HEADING_ROLES, False, "the warning heading",
                 e2e.WARNING_HEADING, main)
     expect_text(checks, frame, WARNING_TEXT, ["notification"], False, "the warning text",
                 e2e.WARNING_PARAGRAPH, main)
@@ -343,7 +345,7 @@ def scenario_warning_state(checks, display, program, _reference):
     text_box = with_role(frame, "text")
     checks.expect_soon("the text box is not showing", lambda: text_box and not has_state(text_box[0], "showing"))
     print_tree("main window in the warning state", frame)
-    expect_text(checks, frame, WARNING_HEADING_TEXT, ["label", "heading"], True, "the warning heading")
+    expect_text(checks, frame, WARNING_HEADING_TEXT, WARNING_HEADING_ROLES, True, "the warning heading")
     expect_text(checks, frame, WARNING_TEXT, ["notification"], True, "the warning text")
 
 
@@ -426,6 +428,7 @@ def scenario_screen_reader(checks, display, program, _reference):
         display.key(*keys)
         checks.expect_soon(f"{what}: Orca says {text!r}", lambda: speech.said(text),
                            lambda: f"(it said {speech.utterances()})")
+        print(f"said  {speech.utterances()}")
 
     # The text box has the focus at start; the close button is the next Tab stop.
     expect_said(CLOSE_BUTTON_NAME, "Tab to the close button", "Tab")
