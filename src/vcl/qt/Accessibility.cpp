@@ -172,7 +172,8 @@ public:
     }
     ~SurfaceAccessible() override {
         std::erase(surfaceInterfaces(), this);
-        for (DrawnAccessible* drawn : created_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(drawn));
+        // By id: Qt's cache may have deleted them already, when it goes at exit.
+        for (const Created& drawn : created_) QAccessible::deleteAccessibleInterface(drawn.id);
     }
 
     QAccessible::Role role() const override {
@@ -211,7 +212,7 @@ public:
             if (name != reportedName_) report(QAccessibleEvent(&surface_, QAccessible::NameChanged));
             reportedName_ = name;
         }
-        for (DrawnAccessible* drawn : std::vector<DrawnAccessible*>(created_)) drawn->reportChanges();
+        for (const Created& drawn : std::vector<Created>(created_)) drawn.accessible->reportChanges();
     }
 
 private:
@@ -221,20 +222,25 @@ private:
         for (const TGraphicControl* control : surface_.owner().DrawnControls()) {
             const std::optional<QAccessible::Role> role = listedRole(*control);
             if (!role) continue;
-            auto found = std::find_if(created_.begin(), created_.end(),
-                                      [control](const DrawnAccessible* drawn) { return &drawn->control() == control; });
+            auto found = std::find_if(created_.begin(), created_.end(), [control](const Created& drawn) {
+                return &drawn.accessible->control() == control;
+            });
             if (found == created_.end()) {
                 auto* made = new DrawnAccessible(*control, surface_, *role);
-                QAccessible::registerAccessibleInterface(made);
-                found = created_.insert(created_.end(), made);
+                found = created_.insert(created_.end(), {made, QAccessible::registerAccessibleInterface(made)});
             }
-            listed.push_back(*found);
+            listed.push_back(found->accessible);
         }
         return listed;
     }
 
+    struct Created {
+        DrawnAccessible* accessible;
+        QAccessible::Id id;
+    };
+
     Surface& surface_;
-    mutable std::vector<DrawnAccessible*> created_;
+    mutable std::vector<Created> created_;
     QString reportedName_;
 };
 
