@@ -14,6 +14,7 @@ import collections
 import importlib.util
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -173,6 +174,13 @@ def print_tree(what, node):
 
 def with_role(root, role):
     return [node for node in descendants(root) if node.getRole() == session.role(role)]
+
+
+def events_of(role, kind="", condition=lambda _event: True):
+    """The events recorded so far from objects of role, of a type ending in kind."""
+    session.pump()
+    return [event for event in session.events
+            if event.role == session.role(role) and event.type.endswith(kind) and condition(event)]
 
 
 def expect_one(checks, found, what):
@@ -349,13 +357,6 @@ def scenario_warning_state(checks, display, program, _reference):
     expect_text(checks, frame, WARNING_TEXT, ["notification"], True, "the warning text")
 
 
-def events_of(role, kind="", condition=lambda _event: True):
-    """The events recorded so far from objects of role, of a type ending in kind."""
-    session.pump()
-    return [event for event in session.events
-            if event.role == session.role(role) and event.type.endswith(kind) and condition(event)]
-
-
 def scenario_status_events(checks, display, program, _reference):
     main = program.wait_for_main_window()
     frame = main_frame(checks, program)
@@ -440,10 +441,10 @@ def scenario_screen_reader(checks, display, program, _reference):
 
 
 SCENARIOS = {
-    "main-window": scenario_main_window,
-    "warning-state": scenario_warning_state,
-    "status-events": scenario_status_events,
-    "about-box": scenario_about_box,
+    "accessibility-main-window": scenario_main_window,
+    "accessibility-warning-state": scenario_warning_state,
+    "accessibility-status-events": scenario_status_events,
+    "accessibility-about-box": scenario_about_box,
     "screen-reader": scenario_screen_reader,
 }
 
@@ -453,13 +454,18 @@ def main(arguments):
         print(__doc__)
         print("Scenarios: " + ", ".join(SCENARIOS))
         return 2
+    scenario, executable, section_dir = arguments
+    tools = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher"] + (["orca", "pgrep"] if scenario == "screen-reader"
+                                                                   else [])
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     # Only looked for here: the client library reads the bus addresses when imported.
     if importlib.util.find_spec("pyatspi") is None:
-        print(f"FAIL  pyatspi is missing for {sys.executable} (python3-pyatspi; run tools/install-dependencies.sh)")
+        missing.append(f"pyatspi for {sys.executable}")
+    if missing:
+        print(f"FAIL  missing: {', '.join(missing)} (run tools/install-dependencies.sh)")
         return 1
     for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(signal_number, lambda number, _frame: sys.exit(128 + number))
-    scenario, executable, section_dir = arguments
     if scenario == "screen-reader":
         def prepare(display):
             session.speech = start_screen_reader(display)
