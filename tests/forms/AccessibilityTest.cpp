@@ -168,7 +168,7 @@ TEST_F(AccessibilityTest, MainWindowInEachState) {
         {"key А", *form.Button16, QAccessible::Button, text("А"_cp1251), {}, true},
         {"text box", *form.Memo1, QAccessible::EditableText, text("Текст словаря"_cp1251), {}, true},
     });
-    // The background and the two plain stripes show no text and are not listed.
+    // The background picture and the two plain stripes show no text and are not listed.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Handle());
     EXPECT_EQ(window->child(4)->object(), form.Panel1->Handle());
 
@@ -201,13 +201,13 @@ TEST_F(AccessibilityTest, MainWindowInEachState) {
         const QString web = text(about.Label2->Caption());
         expectTree("About box", {
             {"window", about, QAccessible::Dialog, text("Проект Зенобар - О программе..."_cp1251), {}, true},
+            {"logo, named by the word it shows", *about.Image1, QAccessible::Graphic, "Kvarzel", {}, true},
             {"message line", *about.Label2, QAccessible::StaticText, web, web, true},
             {"close button", *about.Button1, QAccessible::Button, text("Закрыть"_cp1251), {}, true},
             {"panel text", *about.Label1, QAccessible::StaticText, text("Супер прога от Жудрана!"_cp1251),
              text("Супер прога от Жудрана!"_cp1251), true},
         });
-        // The logo is not listed: the message line comes first.
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(about.Handle())->child(0), find(*about.Label2));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(about.Handle())->child(1), find(*about.Label2));
     });
 }
 
