@@ -236,6 +236,7 @@ OTHER_ORCA_DEADLINE = 60.0
 # Orca's modifier in its desktop keyboard layout; Orca+KP_Enter speaks the
 # window's title, pressed twice its status bar.
 ORCA_MODIFIER = "Insert"
+ORCA_DOUBLE_PRESS_TIME = 0.5
 
 
 def orcas():
@@ -437,6 +438,8 @@ def scenario_screen_reader(checks, display, program, _reference):
     expect_said(WARNING_TEXT, "space on key Ц, whose section file is damaged", "space")
     command = f"{ORCA_MODIFIER}+KP_Enter"
     expect_said(e2e.section_title("Ц"), "the speak title command", command)
+    # Orca counts presses closer than its double-press time as one double press.
+    time.sleep(2 * ORCA_DOUBLE_PRESS_TIME)
     expect_said(DEFAULT_STATUS[1], "the speak status bar command", command, command)
 
 
