@@ -7,6 +7,7 @@ packages="cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libjpeg62-
 fonts-liberation2 fonts-paratype xvfb xauth
 python3 binutils-mingw-w64-i686 g++-mingw-w64-i686 desktop-file-utils appstream
 openbox xdotool x11-utils imagemagick xclip
+dbus-daemon at-spi2-core python3-pyatspi orca x11-xkb-utils procps
 clang libclang-rt-14-dev dpkg-dev file lintian
 qt6-wayland weston"
 

@@ -664,7 +664,9 @@ SCENARIOS = {
 }
 
 
-def run(scenario, executable, section_dir, reference):
+def run(scenario, executable, section_dir, reference, scenarios=SCENARIOS, prepare=None):
+    """Runs one scenario of scenarios; prepare(display), when given, runs once
+    the X server is up and before the program starts."""
     required = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xclip", "import"]
     missing = [tool for tool in required if shutil.which(tool) is None]
     if missing:
@@ -683,8 +685,10 @@ def run(scenario, executable, section_dir, reference):
     checks = Checks(save_screen)
     try:
         display = Display(scratch)
+        if prepare is not None:
+            prepare(display)
         program = Dictionary(display, os.path.abspath(executable), working_directory)
-        SCENARIOS[scenario](checks, display, program, os.path.abspath(reference))
+        scenarios[scenario](checks, display, program, reference)
     except Failure as failure:
         checks.expect(False, "the scenario could go on", str(failure))
     except Exception:  # a fault of the test itself: shown with its trace, counted as a failure
