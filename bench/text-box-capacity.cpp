@@ -94,12 +94,12 @@ double residentMebibytes() {
     return pages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// A file of kTextBoxCapacity bytes in kTextBoxLineCapacity lines.
-void showLargestText(TMainbox& form) {
+// A file of `lines` lines of `lineBytes` bytes (close to kTextBoxCapacity), shown
+// by the program's text box at the size it has: the time until painted and the
+// resident memory.
+void showLargestText(TMainbox& form, const char* what, std::size_t lines, std::size_t lineBytes) {
     const ScratchWorkingDirectory directory;
-    const std::size_t lineBytes = vcl::kTextBoxCapacity / vcl::kTextBoxLineCapacity - 2;
-    std::string text = textOf(vcl::kTextBoxLineCapacity, lineBytes);
-    text.resize(vcl::kTextBoxCapacity, 'x');
+    const std::string text = textOf(lines, lineBytes);
     ScratchWorkingDirectory::write("largest.Z", text);
     QWidget& memo = *form.Memo1->Handle();
     const double before = residentMebibytes();
@@ -110,11 +110,21 @@ void showLargestText(TMainbox& form) {
     const double showing = residentMebibytes();
     form.Memo1->Lines.SetText("first\r\nsecond");
     memo.repaint();
-    std::printf("The text box loading %zu bytes in %llu lines: %.0f ms until painted; resident %.0f MiB before, "
-                "%.0f MiB showing it, %.0f MiB once a small text replaced it\n",
-                text.size(), static_cast<unsigned long long>(vcl::kTextBoxLineCapacity), shown - start, before,
-                showing, residentMebibytes());
+    std::printf("The text box (%d px high) loading %zu bytes in %zu lines (%s): %.0f ms until painted; resident "
+                "%.0f MiB before, %.0f MiB showing it, %.0f MiB once a small text replaced it\n",
+                form.Memo1->Height(), text.size(), lines, what, shown - start, before, showing, residentMebibytes());
     std::fflush(stdout);
+}
+
+// The limits' two worst shapes: as many lines as the box takes, and lines as
+// long as it takes, these in the enlarged box, which shows the most of them.
+void showLargestTexts(TMainbox& form) {
+    showLargestText(form, "the most lines", vcl::kTextBoxLineCapacity,
+                    vcl::kTextBoxCapacity / vcl::kTextBoxLineCapacity - 2);
+    form.Label1->Click();
+    showLargestText(form, "the longest lines", vcl::kTextBoxCapacity / (vcl::kTextBoxLineLength + 2),
+                    vcl::kTextBoxLineLength);
+    form.Label1->Click();
 }
 
 }  // namespace
@@ -129,7 +139,7 @@ int main(int argc, char** argv) {
     box.setFont(memo.font());
     box.show();
     QCoreApplication::processEvents();
-    showLargestText(form);
+    showLargestTexts(form);
 
     // Lines: empty lines, so that bytes hardly count. Bytes: 1,000 lines of
     // growing length. One line: the whole text on a single line.

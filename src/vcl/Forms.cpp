@@ -97,10 +97,7 @@ int TForm::ShowModal() {
     QWidget* window = Handle();
     modalResult_ = mrNone;
     window->setWindowModality(Qt::ApplicationModal);
-    if (TForm* main = Application->MainForm(); main && main != this) {
-        window->winId();
-        window->windowHandle()->setTransientParent(main->Handle()->windowHandle());
-    }
+    if (TForm* main = Application->MainForm(); main && main != this) windowOf(*this).setTransientFor(main->Handle());
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;

@@ -66,8 +66,9 @@ void TMemo::replaceText(AnsiString text) {
     const std::size_t held = textBeforeNul(text).size();
     const bool cut = held < text.size();
     text.resize(held);
-    const std::size_t lines = normaliseLineBreaks(text);
-    if (text.size() > kTextBoxCapacity || lines > kTextBoxLineCapacity) throw ETextTooLarge();
+    const TextShape shape = normaliseLineBreaks(text);
+    if (text.size() > kTextBoxCapacity || shape.lines > kTextBoxLineCapacity || shape.longestLine > kTextBoxLineLength)
+        throw ETextTooLarge();
     if (!cut && text == text_) return;
     const std::size_t previousSize = text_.size();
     // Qt repaints once the handler has returned, and only what changed.

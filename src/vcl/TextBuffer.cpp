@@ -45,14 +45,18 @@ private:
 
 }  // namespace
 
-std::size_t normaliseLineBreaks(AnsiString& text) {
-    std::size_t lineEnds = 0;
+TextShape normaliseLineBreaks(AnsiString& text) {
+    TextShape shape;
     std::size_t loneLineEnds = 0;
+    std::size_t lineStart = 0;
     for (LineEnds ends(text); const auto end = ends.next();) {
-        ++lineEnds;
+        ++shape.lines;
+        shape.longestLine = std::max(shape.longestLine, end->at - lineStart);
+        lineStart = end->at + (end->crLf ? 2 : 1);
         loneLineEnds += !end->crLf;
     }
-    if (loneLineEnds == 0) return lineEnds + 1;
+    shape.longestLine = std::max(shape.longestLine, text.size() - lineStart);
+    if (loneLineEnds == 0) return shape;
 
     // Each lone line end grows by one byte; the runs between line ends are
     // copied whole.
@@ -66,7 +70,7 @@ std::size_t normaliseLineBreaks(AnsiString& text) {
     }
     result.append(text, runStart);
     text = std::move(result);
-    return lineEnds + 1;
+    return shape;
 }
 
 std::string_view textBeforeNul(std::string_view text) {

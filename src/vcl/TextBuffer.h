@@ -9,17 +9,25 @@
 namespace vcl {
 
 // The largest text the text box takes, in bytes (with its line ends made CR
-// LF) and in lines: on a 2-core machine Qt's text box costs about 15 ns a byte
-// and 2.5 us a line to show, and the program's memory some more, so that a
-// text at both limits loads and paints within about a second. A very long
-// line costs more (docs/performance.md).
+// LF), in lines, and in bytes on one line: on a 2-core machine Qt's text box
+// costs about 15 ns a byte and 2.5 us a line to show, and lays out every line
+// in view whole at about 0.85 us a byte, so that a text at these limits, of any
+// shape, loads and paints within about a second (docs/performance.md).
 inline constexpr std::uint64_t kTextBoxCapacity = 16 * 1024 * 1024;
 inline constexpr std::uint64_t kTextBoxLineCapacity = 150'000;
+inline constexpr std::uint64_t kTextBoxLineLength = 16 * 1024;
+
+// What the capacity is measured on: the number of lines (the line ends plus
+// one) and the length of the longest, without its line end.
+struct TextShape {
+    std::size_t lines = 1;
+    std::size_t longestLine = 0;
+};
 
 // Turns CR LF, lone CR and lone LF into CR LF, in place, and returns the
-// number of lines: the line ends plus one. A buffer that already uses CR LF
-// throughout is only searched, and keeps its memory.
-std::size_t normaliseLineBreaks(AnsiString& text);
+// text's shape. A buffer that already uses CR LF throughout is only searched,
+// and keeps its memory.
+TextShape normaliseLineBreaks(AnsiString& text);
 
 // The text a text box holds of `text`: everything before its first NUL byte.
 std::string_view textBeforeNul(std::string_view text);

@@ -13,24 +13,29 @@ TEST(LineBreaks, EveryKindOfLineEndBecomesCrLf) {
         AnsiString input;
         AnsiString expected;
         std::size_t lines;
+        std::size_t longestLine;
     };
     const Case cases[] = {
-        {"", "", 1},
-        {"a", "a", 1},
-        {"a\r\nb", "a\r\nb", 2},
-        {"a\nb", "a\r\nb", 2},
-        {"a\rb", "a\r\nb", 2},
-        {"a\n\rb", "a\r\n\r\nb", 3},      // LF CR makes two line ends
-        {"a\r\r\nb", "a\r\n\r\nb", 3},    // and so does CR CR LF
-        {"\n", "\r\n", 2},
-        {"\r", "\r\n", 2},
-        {"\r\n\r\n", "\r\n\r\n", 3},
-        {"a\r\n\nb\r", "a\r\n\r\nb\r\n", 4},
-        {AnsiString("x\0\ny\x01\x7f\xff", 7), AnsiString("x\0\r\ny\x01\x7f\xff", 8), 2},
+        {"", "", 1, 0},
+        {"a", "a", 1, 1},
+        {"a\r\nb", "a\r\nb", 2, 1},
+        {"a\nb", "a\r\nb", 2, 1},
+        {"a\rb", "a\r\nb", 2, 1},
+        {"a\n\rb", "a\r\n\r\nb", 3, 1},      // LF CR makes two line ends
+        {"a\r\r\nb", "a\r\n\r\nb", 3, 1},    // and so does CR CR LF
+        {"\n", "\r\n", 2, 0},
+        {"\r", "\r\n", 2, 0},
+        {"\r\n\r\n", "\r\n\r\n", 3, 0},
+        {"a\r\n\nb\r", "a\r\n\r\nb\r\n", 4, 1},
+        {"abc\rlongest\r\nxy", "abc\r\nlongest\r\nxy", 3, 7},
+        {"ab\nlast line", "ab\r\nlast line", 2, 9},
+        {AnsiString("x\0\ny\x01\x7f\xff", 7), AnsiString("x\0\r\ny\x01\x7f\xff", 8), 2, 4},
     };
     for (const Case& c : cases) {
         AnsiString text = c.input;
-        EXPECT_EQ(vcl::normaliseLineBreaks(text), c.lines) << testing::PrintToString(c.input);
+        const vcl::TextShape shape = vcl::normaliseLineBreaks(text);
+        EXPECT_EQ(shape.lines, c.lines) << testing::PrintToString(c.input);
+        EXPECT_EQ(shape.longestLine, c.longestLine) << testing::PrintToString(c.input);
         EXPECT_EQ(text, c.expected) << testing::PrintToString(c.input);
     }
 }
@@ -125,7 +130,7 @@ TEST(LineBreaks, LongTextsAgreeWithTheRuleAtEveryOffset) {
     }
     for (const AnsiString& text : texts) {
         AnsiString fast = text;
-        const std::size_t lines = vcl::normaliseLineBreaks(fast);
+        const std::size_t lines = vcl::normaliseLineBreaks(fast).lines;
         const AnsiString expected = normalisedByteByByte(text);
         EXPECT_EQ(fast, expected) << "input of " << text.size() << " bytes";
         EXPECT_EQ(lines, static_cast<std::size_t>(std::ranges::count(expected, '\n')) + 1);

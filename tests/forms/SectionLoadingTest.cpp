@@ -54,6 +54,7 @@ TEST_F(SectionLoading, WhatTheTextBoxTakesFromAFile) {
     const std::string line(kSections[1].expectedFirstLine);
     std::string mostLines = line;
     for (std::uint64_t n = 1; n < vcl::kTextBoxLineCapacity; ++n) mostLines += "\r\n";
+    const std::string longestLine = line + "\r\n" + std::string(vcl::kTextBoxLineLength, 'x');
     struct Case {
         const char* what;
         std::string file;
@@ -69,6 +70,7 @@ TEST_F(SectionLoading, WhatTheTextBoxTakesFromAFile) {
         {"NUL first", std::string("\0", 1) + line, "", false},
         {"as many lines as the box takes", mostLines, mostLines, true},
         {"more lines after a NUL", mostLines + std::string("\0\r\n", 3), mostLines, true},
+        {"a line as long as the box takes", longestLine, longestLine, true},
     };
     for (const Case& c : cases) {
         TMainbox fresh;
@@ -114,6 +116,9 @@ TEST_F(SectionLoading, FailuresAreReportedAndLeaveTheTextBoxAsItWas) {
     std::string growsPastCapacity(kSections[6].expectedFirstLine);
     while (growsPastCapacity.size() < vcl::kTextBoxCapacity - 100) growsPastCapacity += '\n' + std::string(99, 'x');
     ScratchWorkingDirectory::write("00110.Z", growsPastCapacity);
+    std::string tooLongALine(kSections[7].expectedFirstLine);
+    tooLongALine += "\r\n" + std::string(vcl::kTextBoxLineLength + 1, 'x') + "\r\nlast";
+    ScratchWorkingDirectory::write("00111.Z", tooLongALine);
     const std::filesystem::path shortRead = "/sys/kernel/mm/transparent_hugepage/enabled";
     if (std::filesystem::exists(shortRead)) std::filesystem::create_symlink(shortRead, "00100.Z");
 
@@ -128,6 +133,7 @@ TEST_F(SectionLoading, FailuresAreReportedAndLeaveTheTextBoxAsItWas) {
         {"Button15", 3, "Text exceeds memo capacity."},
         {"Button21", 5, "Text exceeds memo capacity."},
         {"Button5", 6, "Text exceeds memo capacity."},
+        {"Button22", 7, "Text exceeds memo capacity."},
     };
     if (std::filesystem::exists(shortRead)) cases.push_back({"Button7", 4, "Cannot read file 00100.Z to its end."});
     for (const Case& c : cases) {

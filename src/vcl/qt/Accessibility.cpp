@@ -206,6 +206,10 @@ public:
     }
 
     void reportChanges() {
+        // Every drawn control is followed from the first report on, whether a
+        // client has listed the children yet or not: a warning that shows must
+        // be announced to a client that has only watched the window.
+        drawn();
         if (surface_.isWindow()) {
             // Qt reports nothing when a window's title changes.
             const QString name = text(QAccessible::Name);

@@ -18,9 +18,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 // Placed before it is first shown, so the window appears where it belongs.
+// The native window is made only after that, with its transient parent: made
+// earlier, it would keep its first position in Qt's view of it.
 void FormWindow::setVisible(bool visible) {
     const bool firstShow = visible && !placed_ && placementArea_;
     if (firstShow) place();
+    if (visible && transientFor_) {
+        winId();
+        windowHandle()->setTransientParent(transientFor_->windowHandle());
+    }
     Surface::setVisible(visible);
     if (firstShow) placeAgainOnceFramed();
 }

@@ -25,6 +25,9 @@ public:
     explicit FormWindow(TForm& form);
 
     void setPlacementArea(PlacementArea area) { placementArea_ = std::move(area); }
+    // The window this one stays above once shown (a modal box over the main
+    // window).
+    void setTransientFor(QWidget* window) { transientFor_ = window; }
     void setVisible(bool visible) override;
 
 protected:
@@ -37,6 +40,7 @@ private:
 
     TForm& form_;
     PlacementArea placementArea_;
+    QWidget* transientFor_ = nullptr;
     bool placed_ = false;
     QMargins placedWithFrame_;
     QPoint placedAt_;
