@@ -1,3 +1,4 @@
+// Decoding the JPEG pictures held in the program, with libjpeg called directly.
 #pragma once
 
 #include <QImage>
