@@ -664,45 +664,63 @@ SCENARIOS = {
 }
 
 
-def run(scenario, executable, section_dir, reference, scenarios=SCENARIOS, prepare=None):
-    """Runs one scenario of scenarios; prepare(display), when given, runs once
-    the X server is up and before the program starts."""
-    required = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xclip", "import"]
+def missing_tools(required):
+    """Whether a tool a scenario needs is missing; says which."""
     missing = [tool for tool in required if shutil.which(tool) is None]
     if missing:
         print(f"FAIL  missing tools: {', '.join(missing)} (run tools/install-dependencies.sh)")
-        return 1
-    scratch = tempfile.mkdtemp(prefix=f"dictionary-e2e-{scenario}-")
+    return bool(missing)
+
+
+def run_in_scratch(scenario, prefix, section_dir, start, steps, logs):
+    """Runs a scenario on a fresh scratch copy of the section files:
+    start(scratch) sets up what the program runs on (an object with
+    screenshot() and close()), steps(checks, environment, working_directory)
+    does the rest. The scratch folder is kept when a check fails; `logs` says
+    what it holds."""
+    scratch = tempfile.mkdtemp(prefix=f"{prefix}-{scenario}-")
     working_directory = os.path.join(scratch, "sections")
     shutil.copytree(section_dir, working_directory)
-    display = None
+    environment = None
 
     def save_screen():
-        if display is not None:
+        if environment is not None:
             with contextlib.suppress(Failure, subprocess.SubprocessError, OSError):
-                display.screenshot().save(os.path.join(scratch, "first-failure.ppm"))
+                environment.screenshot().save(os.path.join(scratch, "first-failure.ppm"))
 
     checks = Checks(save_screen)
     try:
-        display = Display(scratch)
-        if prepare is not None:
-            prepare(display)
-        program = Dictionary(display, os.path.abspath(executable), working_directory)
-        scenarios[scenario](checks, display, program, reference)
+        environment = start(scratch)
+        steps(checks, environment, working_directory)
     except Failure as failure:
         checks.expect(False, "the scenario could go on", str(failure))
     except Exception:  # a fault of the test itself: shown with its trace, counted as a failure
         traceback.print_exc(file=sys.stdout)
         checks.expect(False, "the scenario could go on", "the test itself failed")
     finally:
-        if display is not None:
-            display.close()
+        if environment is not None:
+            environment.close()
     print(f"{scenario}: {checks.passed} checks passed, {checks.failed} failed")
     if checks.failed:
-        print(f"kept {scratch} (program output in dictionary.log, screen at the first failure in first-failure.ppm)")
+        print(f"kept {scratch} ({logs}, screen at the first failure in first-failure.ppm)")
         return 1
     shutil.rmtree(scratch, ignore_errors=True)
     return 0
+
+
+def run(scenario, executable, section_dir, reference, scenarios=SCENARIOS, prepare=None):
+    """Runs one scenario of scenarios; prepare(display), when given, runs once
+    the X server is up and before the program starts."""
+    if missing_tools(["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xclip", "import"]):
+        return 1
+
+    def steps(checks, display, working_directory):
+        if prepare is not None:
+            prepare(display)
+        program = Dictionary(display, os.path.abspath(executable), working_directory)
+        scenarios[scenario](checks, display, program, reference)
+
+    return run_in_scratch(scenario, "dictionary-e2e", section_dir, Display, steps, "program output in dictionary.log")
 
 
 def main(arguments):

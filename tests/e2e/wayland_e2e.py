@@ -24,12 +24,11 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 from dictionary_e2e import (ABOUT_CLOSE_BUTTON, ABOUT_CLIENT_SIZE, ABOUT_TITLE, BACKGROUND_SPOTS, BLACK,
                             CLOSE_BUTTON, DEADLINE, INTRODUCTION_BUTTON, KEY_A, KEY_B, KEY_SMILEY, MAIN_CLIENT_SIZE, MAIN_TITLE,
-                            RED, RED_STRIPE, TEXT_BOX, TITLE_LABEL, YELLOW, Checks, Failure, Screenshot, centre,
-                            die_with_parent, section_title, wait_for, within)
+                            RED, RED_STRIPE, TEXT_BOX, TITLE_LABEL, YELLOW, Failure, Screenshot, centre,
+                            die_with_parent, missing_tools, run_in_scratch, section_title, wait_for, within)
 
 OUTPUT_WIDTH, OUTPUT_HEIGHT = 1024, 768
 # Qt's warnings: a logging category ("qt.qpa.wayland: ..."), a class's
@@ -283,45 +282,16 @@ SCENARIOS = {
 def run(scenario, executable, section_dir):
     body, nested_in_x = SCENARIOS[scenario]
     required = ["weston", "weston-debug", "weston-screenshooter", "convert"]
-    required += ["Xvfb", "xdotool"] if nested_in_x else []
-    missing = [tool for tool in required if shutil.which(tool) is None]
-    if missing:
-        print(f"FAIL  missing tools: {', '.join(missing)} (run tools/install-dependencies.sh)")
+    if missing_tools(required + (["Xvfb", "xdotool"] if nested_in_x else [])):
         return 1
-    scratch = tempfile.mkdtemp(prefix=f"dictionary-wayland-{scenario}-")
-    working_directory = os.path.join(scratch, "sections")
-    shutil.copytree(section_dir, working_directory)
-    compositor = None
-    program = None
 
-    def save_screen():
-        if compositor is not None:
-            try:
-                compositor.screenshot().save(os.path.join(scratch, "first-failure.ppm"))
-            except (Failure, subprocess.SubprocessError, OSError):
-                pass
-
-    checks = Checks(save_screen)
-    try:
-        compositor = Compositor(scratch, nested_in_x)
+    def steps(checks, compositor, working_directory):
         program = Dictionary(compositor, os.path.abspath(executable), working_directory)
         body(checks, compositor, program)
         checks.expect_equal(program.complaints(), [], "the toolkit gives no warning")
-    except Failure as failure:
-        checks.expect(False, "the scenario could go on", str(failure))
-    except Exception:  # a fault of the test itself: shown with its trace, counted as a failure
-        traceback.print_exc(file=sys.stdout)
-        checks.expect(False, "the scenario could go on", "the test itself failed")
-    finally:
-        if compositor is not None:
-            compositor.close()
-    print(f"{scenario}: {checks.passed} checks passed, {checks.failed} failed")
-    if checks.failed:
-        print(f"kept {scratch} (program output in dictionary.log, compositor's in weston.log, "
-              "screen at the first failure in first-failure.ppm)")
-        return 1
-    shutil.rmtree(scratch, ignore_errors=True)
-    return 0
+
+    return run_in_scratch(scenario, "dictionary-wayland", section_dir, lambda scratch: Compositor(scratch, nested_in_x),
+                          steps, "program output in dictionary.log, compositor's in weston.log")
 
 
 def main(arguments):
