@@ -15,7 +15,6 @@ import importlib.util
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -453,9 +452,8 @@ SCENARIOS = {
 
 
 def main(arguments):
-    if len(arguments) != 3 or arguments[0] not in SCENARIOS:
-        print(__doc__)
-        print("Scenarios: " + ", ".join(SCENARIOS))
+    arguments = e2e.checked_arguments(arguments, SCENARIOS, 3, __doc__)
+    if arguments is None:
         return 2
     scenario, executable, section_dir = arguments
     tools = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher"] + (["orca", "pgrep"] if scenario == "screen-reader"
@@ -467,8 +465,6 @@ def main(arguments):
     if missing:
         print(f"FAIL  missing: {', '.join(missing)} (run tools/install-dependencies.sh)")
         return 1
-    for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signal_number, lambda number, _frame: sys.exit(128 + number))
     if scenario == "screen-reader":
         def prepare(display):
             session.speech = start_screen_reader(display)

@@ -723,15 +723,22 @@ def run(scenario, executable, section_dir, reference, scenarios=SCENARIOS, prepa
     return run_in_scratch(scenario, "dictionary-e2e", section_dir, Display, steps, "program output in dictionary.log")
 
 
-def main(arguments):
-    if len(arguments) != 4 or arguments[0] not in SCENARIOS:
-        print(__doc__)
-        print("Scenarios: " + ", ".join(SCENARIOS))
-        return 2
-    # A test runner's SIGTERM or Ctrl+C still cleans up the X server and the rest.
+def checked_arguments(arguments, scenarios, count, usage):
+    """An end-to-end script's arguments (the scenario first), or None once
+    the usage is printed. From then on a test runner's SIGTERM or Ctrl+C still
+    cleans up the servers and the rest."""
+    if len(arguments) != count or arguments[0] not in scenarios:
+        print(usage)
+        print("Scenarios: " + ", ".join(scenarios))
+        return None
     for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(signal_number, lambda number, _frame: sys.exit(128 + number))
-    return run(*arguments)
+    return arguments
+
+
+def main(arguments):
+    arguments = checked_arguments(arguments, SCENARIOS, 4, __doc__)
+    return 2 if arguments is None else run(*arguments)
 
 
 if __name__ == "__main__":

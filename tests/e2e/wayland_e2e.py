@@ -28,7 +28,7 @@ import time
 from dictionary_e2e import (ABOUT_CLOSE_BUTTON, ABOUT_CLIENT_SIZE, ABOUT_TITLE, BACKGROUND_SPOTS, BLACK,
                             CLOSE_BUTTON, DEADLINE, INTRODUCTION_BUTTON, KEY_A, KEY_B, KEY_SMILEY, MAIN_CLIENT_SIZE, MAIN_TITLE,
                             RED, RED_STRIPE, TEXT_BOX, TITLE_LABEL, YELLOW, Failure, Screenshot, centre,
-                            die_with_parent, missing_tools, run_in_scratch, section_title, wait_for, within)
+                            checked_arguments, die_with_parent, missing_tools, run_in_scratch, section_title, wait_for, within)
 
 OUTPUT_WIDTH, OUTPUT_HEIGHT = 1024, 768
 # Qt's warnings: a logging category ("qt.qpa.wayland: ..."), a class's
@@ -295,13 +295,8 @@ def run(scenario, executable, section_dir):
 
 
 def main(arguments):
-    if len(arguments) != 3 or arguments[0] not in SCENARIOS:
-        print(__doc__)
-        print("Scenarios: " + ", ".join(SCENARIOS))
-        return 2
-    for signal_number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signal_number, lambda number, _frame: sys.exit(128 + number))
-    return run(*arguments)
+    arguments = checked_arguments(arguments, SCENARIOS, 3, __doc__)
+    return 2 if arguments is None else run(*arguments)
 
 
 if __name__ == "__main__":
