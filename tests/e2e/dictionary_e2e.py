@@ -131,19 +131,35 @@ class Screenshot:
             file.write(self.ppm)
 
 
-class Display:
-    """An Xvfb server on a free display number with openbox managing it."""
+class Processes:
+    """The processes a scenario starts, each logging into its scratch folder;
+    close() ends them all, the last started first."""
 
     def __init__(self, scratch):
         self.scratch = scratch
         self.processes = []
-        try:
-            self.start()
-        except BaseException:
-            self.close()
-            raise
+        self.env = None
 
-    def start(self):
+    def spawn(self, command, log_name, cwd=None, env=None, pass_fds=()):
+        log = open(os.path.join(self.scratch, log_name), "ab")
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                   cwd=cwd, env=env or self.env, pass_fds=pass_fds, preexec_fn=die_with_parent)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def tool(self, command, check=False, cwd=None, env=None):
+        """Runs a tool to its end: its exit status and output."""
+        try:
+            result = subprocess.run(command, env=env or self.env, cwd=cwd, capture_output=True, timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(command)} did not finish within {DEADLINE:.0f} s") from None
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.decode(errors='replace').strip()}")
+        return result.returncode, result.stdout.decode("utf-8", errors="replace")
+
+    def start_x_server(self):
+        """Starts Xvfb on a free display number; returns the display's name."""
         read_end, write_end = os.pipe()
         xvfb = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                            f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
@@ -153,7 +169,32 @@ class Display:
             number = announcement.readline().strip()
         if not number:
             raise Failure(f"Xvfb did not start (exit status {xvfb.poll()}), see {self.scratch}/xvfb.log")
-        self.name = f":{number}"
+        return f":{number}"
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Display(Processes):
+    """An Xvfb server on a free display number with openbox managing it."""
+
+    def __init__(self, scratch):
+        super().__init__(scratch)
+        try:
+            self.start()
+        except BaseException:
+            self.close()
+            raise
+
+    def start(self):
+        self.name = self.start_x_server()
         self.env = dict(os.environ, DISPLAY=self.name)
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
             self.env.pop(variable, None)
@@ -170,34 +211,10 @@ class Display:
 
         wait_for("openbox to manage the screen", managed)
 
-    def spawn(self, command, log_name, cwd=None, pass_fds=()):
-        log = open(os.path.join(self.scratch, log_name), "ab")
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                   cwd=cwd, env=getattr(self, "env", None), pass_fds=pass_fds,
-                                   preexec_fn=die_with_parent)
-        log.close()
-        self.processes.append(process)
-        return process
-
     def x(self, command, check=False):
         """Runs an X client tool; its output, or "" when it fails."""
-        try:
-            result = subprocess.run(command, env=self.env, capture_output=True, timeout=DEADLINE)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{' '.join(command)} did not finish within {DEADLINE:.0f} s") from None
-        if check and result.returncode != 0:
-            raise Failure(f"{' '.join(command)} failed: {result.stderr.decode(errors='replace').strip()}")
-        return result.stdout.decode("utf-8", errors="replace") if result.returncode == 0 else ""
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        status, output = self.tool(command, check)
+        return output if status == 0 else ""
 
     # Windows -----------------------------------------------------------
 

@@ -27,10 +27,12 @@ import time
 
 from dictionary_e2e import (ABOUT_CLOSE_BUTTON, ABOUT_CLIENT_SIZE, ABOUT_TITLE, BACKGROUND_SPOTS, BLACK,
                             CLOSE_BUTTON, DEADLINE, INTRODUCTION_BUTTON, KEY_A, KEY_B, KEY_SMILEY, MAIN_CLIENT_SIZE, MAIN_TITLE,
-                            RED, RED_STRIPE, TEXT_BOX, TITLE_LABEL, YELLOW, Failure, Screenshot, centre,
-                            checked_arguments, die_with_parent, missing_tools, run_in_scratch, section_title, wait_for, within)
+                            RED, RED_STRIPE, SCREEN_HEIGHT, SCREEN_WIDTH, TEXT_BOX, TITLE_LABEL, YELLOW, Failure, Screenshot, centre,
+                            Processes, checked_arguments, missing_tools, run_in_scratch, section_title, wait_for, within)
 
-OUTPUT_WIDTH, OUTPUT_HEIGHT = 1024, 768
+# The size of the X server too when weston runs in one, so that a point on
+# the output is the same point on the X screen.
+OUTPUT_WIDTH, OUTPUT_HEIGHT = SCREEN_WIDTH, SCREEN_HEIGHT
 # Qt's warnings: a logging category ("qt.qpa.wayland: ..."), a class's
 # member ("QWindow::...") or the Wayland plugin's own ("Wayland does not ...").
 TOOLKIT_COMPLAINT = re.compile(r"^(qt\.[\w.]+:|Q[A-Z]\w*::|Wayland )")
@@ -69,13 +71,12 @@ def parse_views(scene_graph):
     return views
 
 
-class Compositor:
+class Compositor(Processes):
     """weston on a back end of the scenario's choice, with a private runtime
     folder so no other session's sockets are seen or disturbed."""
 
     def __init__(self, scratch, nested_in_x):
-        self.scratch = scratch
-        self.processes = []
+        super().__init__(scratch)
         runtime = os.path.join(scratch, "runtime")
         os.mkdir(runtime, 0o700)
         self.env = {key: value for key, value in os.environ.items()
@@ -93,7 +94,13 @@ class Compositor:
             self.x_display = self.start_x_server()
             backend = ["--backend=x11-backend.so", "--output-count=1"]
         size = [f"--width={OUTPUT_WIDTH}", f"--height={OUTPUT_HEIGHT}"]
-        weston = self.spawn(["weston", *backend, "--use-pixman", "--debug", "--idle-time=0",
+        # No panel: a press that weston takes at the pointer's old place (the
+        # screen's corner, seen now and then on a loaded machine) must not
+        # start the panel's terminal over the window.
+        config = os.path.join(self.scratch, "weston.ini")
+        with open(config, "w") as file:
+            file.write("[shell]\npanel-position=none\n")
+        weston = self.spawn(["weston", *backend, f"--config={config}", "--use-pixman", "--debug", "--idle-time=0",
                              f"--socket={self.env['WAYLAND_DISPLAY']}", *size], "weston.log",
                             env=dict(self.env, DISPLAY=getattr(self, "x_display", "")))
 
@@ -104,44 +111,8 @@ class Compositor:
 
         wait_for("weston to accept clients", ready)
 
-    def start_x_server(self):
-        read_end, write_end = os.pipe()
-        xvfb = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                           f"{OUTPUT_WIDTH}x{OUTPUT_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
-                          "xvfb.log", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as announcement:
-            number = announcement.readline().strip()
-        if not number:
-            raise Failure(f"Xvfb did not start (exit status {xvfb.poll()}), see {self.scratch}/xvfb.log")
-        return f":{number}"
-
-    def spawn(self, command, log_name, cwd=None, env=None, pass_fds=()):
-        log = open(os.path.join(self.scratch, log_name), "ab")
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                   cwd=cwd, env=env or self.env, pass_fds=pass_fds, preexec_fn=die_with_parent)
-        log.close()
-        self.processes.append(process)
-        return process
-
     def run(self, command, check=True, cwd=None, env=None):
-        try:
-            result = subprocess.run(command, env=env or self.env, cwd=cwd, capture_output=True, timeout=DEADLINE)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{' '.join(command)} did not finish within {DEADLINE:.0f} s") from None
-        if check and result.returncode != 0:
-            raise Failure(f"{' '.join(command)} failed: {result.stderr.decode(errors='replace').strip()}")
-        return result.stdout.decode("utf-8", errors="replace")
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        return self.tool(command, check, cwd, env)[1]
 
     def views(self):
         return parse_views(self.run(["weston-debug", "scene-graph"], check=False))
@@ -160,6 +131,18 @@ class Compositor:
         ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
         shutil.rmtree(folder)
         return Screenshot(ppm)
+
+    def click_until(self, place, done, tries=3):
+        """Clicks at place until done() comes true, at most `tries` times: on
+        a loaded machine weston now and then takes a press at the pointer's
+        old place. Returns whether it came true."""
+        for _ in range(tries):
+            self.click_at(*place)
+            try:
+                return bool(wait_for("the click's effect", done, deadline=DEADLINE / tries))
+            except Failure:
+                pass
+        return False
 
     def click_at(self, x, y):
         # On a loaded machine weston may take the press before the move that
@@ -254,13 +237,13 @@ def scenario_key_and_about_box(checks, compositor, program):
     client = program.wait_for_main_window()
     text_top = area(client, (TEXT_BOX[0] + 4, TEXT_BOX[1] + 4, TEXT_BOX[2] - 24, 40))
     greeting = compositor.screenshot().crop(text_top)
-    compositor.click_at(*point(client, centre(KEY_A)))
-    checks.expect_soon("a click on key А sets the section's title",
-                       lambda: compositor.views_titled(section_title("А")))
+    checks.expect(compositor.click_until(point(client, centre(KEY_A)),
+                                         lambda: compositor.views_titled(section_title("А"))),
+                  "a click on key А sets the section's title")
     checks.expect_soon("the text box shows the section instead of the greeting",
                        lambda: compositor.screenshot().crop(text_top) != greeting)
 
-    compositor.click_at(*point(client, centre(CLOSE_BUTTON)))
+    compositor.click_until(point(client, centre(CLOSE_BUTTON)), lambda: compositor.views_titled(ABOUT_TITLE))
     about = program.window(ABOUT_TITLE)
     titles = [view.title for view in compositor.views()]
     checks.expect_equal(titles, [ABOUT_TITLE, MAIN_TITLE],
