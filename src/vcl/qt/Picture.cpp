@@ -9,7 +9,9 @@ namespace vcl::qt {
 
 Picture::Picture(std::string_view resource) : resource_(resource) {
     const QByteArray bytes = embeddedBytes(resource);
-    if (isJpeg(bytes)) jpeg_ = bytes;
+    if (!isJpeg(bytes)) return;
+    jpeg_ = bytes;
+    jpegAt2x_ = embeddedBytes(resourceAt2x(resource));
 }
 
 void Picture::paint(QPainter& painter, QRect place) const {
@@ -19,7 +21,7 @@ void Picture::paint(QPainter& painter, QRect place) const {
         return;
     }
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect().intersected(place) : place;
-    paintJpegPicture(painter, place.topLeft(), area.translated(-place.topLeft()), jpeg_, resource_);
+    paintJpegPicture(painter, place.topLeft(), area.translated(-place.topLeft()), jpeg_, jpegAt2x_);
 }
 
 }  // namespace vcl::qt

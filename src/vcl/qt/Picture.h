@@ -24,6 +24,8 @@ public:
 private:
     std::string resource_;
     QByteArray jpeg_;
+    // Its scale-2 companion, if it has one; both stay where the program image holds them.
+    QByteArray jpegAt2x_;
     mutable QImage decoded_;
 };
 

@@ -21,22 +21,19 @@ std::string resourceAt2x(std::string_view resource) {
 
 bool wantsPictureAt2x(qreal devicePixelRatio) { return devicePixelRatio >= 1.5; }
 
-bool paintJpegPicture(QPainter& painter, QPoint origin, QRect area, const QByteArray& bytes, std::string_view resource) {
+bool paintJpegPicture(QPainter& painter, QPoint origin, QRect area, const QByteArray& bytes,
+                      const QByteArray& bytesAt2x) {
     // At a ratio that is not a whole multiple of the picture's scale the
     // pixels are resampled rather than repeated or dropped unevenly.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (wantsPictureAt2x(painter.device()->devicePixelRatio())) {
-        const QByteArray sharp = embeddedBytes(resourceAt2x(resource));
-        if (isJpeg(sharp)) {
-            painter.save();
-            painter.translate(origin);
-            painter.scale(0.5, 0.5);
-            const bool painted = paintJpeg(painter, QPoint(), QRect(area.topLeft() * 2, area.size() * 2), unsignedBytes(sharp));
-            painter.restore();
-            return painted;
-        }
-    }
-    return paintJpeg(painter, origin, area, unsignedBytes(bytes));
+    if (!isJpeg(bytesAt2x) || !wantsPictureAt2x(painter.device()->devicePixelRatio()))
+        return paintJpeg(painter, origin, area, unsignedBytes(bytes));
+    painter.save();
+    painter.translate(origin);
+    painter.scale(0.5, 0.5);
+    const bool painted = paintJpeg(painter, QPoint(), QRect(area.topLeft() * 2, area.size() * 2), unsignedBytes(bytesAt2x));
+    painter.restore();
+    return painted;
 }
 
 }  // namespace vcl::qt

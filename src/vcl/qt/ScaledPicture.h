@@ -25,11 +25,12 @@ std::string resourceAt2x(std::string_view resource);
 // the decoding.
 bool wantsPictureAt2x(qreal devicePixelRatio);
 
-// Draws the part `area` (in the scale-1 picture's coordinates) of the embedded
-// JPEG `resource`, whose bytes are `bytes`, with its top-left corner at
-// `origin`: from the scale-2 companion where the painter's device wants it
-// and one exists, else from `bytes`. Only the rows and columns the area needs
-// are decoded. Returns false when the picture cannot be decoded.
-bool paintJpegPicture(QPainter& painter, QPoint origin, QRect area, const QByteArray& bytes, std::string_view resource);
+// Draws the part `area` (in the scale-1 picture's coordinates) of an embedded
+// JPEG with its top-left corner at `origin`: from `bytesAt2x`, its scale-2
+// companion, where the painter's device wants it and there is one, else from
+// `bytes`. Only the rows and columns the area needs are decoded. Returns false
+// when the picture cannot be decoded.
+bool paintJpegPicture(QPainter& painter, QPoint origin, QRect area, const QByteArray& bytes,
+                      const QByteArray& bytesAt2x);
 
 }  // namespace vcl::qt
