@@ -2,6 +2,7 @@
 // beside a bare QPlainTextEdit given the same text and painted alike. The
 // clicks toggle between two different section files of one size, so that
 // every click really replaces the text.
+#include "vcl/qt/NativeWidget.h"
 #include "DictionaryText.h"
 #include "Main.h"
 #include "SectionTable.h"
@@ -51,7 +52,7 @@ void waitUntilExposed(QWidget& window) {
 // when it is clicked (or is pressed with Enter while it has it), so the text
 // box never has it while a section loads. Its window is the active one.
 void focusKey(vcl::TButton& key) {
-    QWidget& button = *key.Handle();
+    QWidget& button = vcl::qt::widgetOf(key);
     button.window()->activateWindow();
     button.setFocus();
     QElapsedTimer waited;
@@ -74,7 +75,7 @@ double processorMilliseconds() {
 void ClickBesideBare(benchmark::State& state) {
     const std::array<std::string, 2> files = writeSectionFiles(static_cast<std::size_t>(state.range(0)));
     vcl::TButton* const keys[] = {Mainbox->Button16, Mainbox->Button35};
-    QWidget* memo = Mainbox->Memo1->Handle();
+    QWidget* memo = (&vcl::qt::widgetOf(*Mainbox->Memo1));
     vcl::qt::TextBox bare(nullptr);
     bare.setFixedSize(memo->size());
     bare.setFont(memo->font());
@@ -108,7 +109,7 @@ void ClickBesideBare(benchmark::State& state) {
         bareTime += barePainted - given;
     }
     if (!Mainbox->Memo1->Visible()) state.SkipWithError("the section's first line was not recognised");
-    if (!keys[0]->Handle()->hasFocus()) state.SkipWithError("the key lost the focus");
+    if (!vcl::qt::widgetOf(*keys[0]).hasFocus()) state.SkipWithError("the key lost the focus");
     state.counters["dictionary_ms"] = benchmark::Counter(dictionaryTime, benchmark::Counter::kAvgIterations);
     state.counters["bare_ms"] = benchmark::Counter(bareTime, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = dictionaryTime / bareTime;
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
         TMainbox form;
         Mainbox = &form;
         form.Show();
-        waitUntilExposed(*form.Handle());
+        waitUntilExposed(vcl::qt::widgetOf(form));
 
         registerBenchmarks();
         bench::SideBySideReporter reporter;

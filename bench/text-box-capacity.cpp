@@ -6,6 +6,7 @@
 // program's own text box loads a file at both of its limits: the time until
 // painted, and the resident memory before, with it, and once a small text has
 // replaced it.
+#include "vcl/qt/NativeWidget.h"
 #include "Main.h"
 #include "vcl/Application.h"
 #include "WorkingDirectory.h"
@@ -101,7 +102,7 @@ void showLargestText(TMainbox& form, const char* what, std::size_t lines, std::s
     const ScratchWorkingDirectory directory;
     const std::string text = textOf(lines, lineBytes);
     ScratchWorkingDirectory::write("largest.Z", text);
-    QWidget& memo = *form.Memo1->Handle();
+    QWidget& memo = vcl::qt::widgetOf(*form.Memo1);
     const double before = residentMebibytes();
     const double start = processorMilliseconds();
     form.Memo1->Lines.LoadFromFile("largest.Z");
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     vcl::TApplication application(argc, argv);
     TMainbox form;
-    QWidget& memo = *form.Memo1->Handle();
+    QWidget& memo = vcl::qt::widgetOf(*form.Memo1);
     vcl::qt::TextBox box(nullptr);
     box.setFixedSize(memo.size());
     box.setFont(memo.font());

@@ -1,23 +1,24 @@
-// The application object: the toolkit, the forms it owns, the event loop, and
-// the one road by which the framework calls the program's event handlers.
+// The application object: the platform's widget set, the forms it owns, the
+// event loop, and the one road by which the framework calls the program's
+// event handlers.
 #pragma once
 
 #include "Exceptions.h"
 #include "Forms.h"
+#include "WidgetSet.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QApplication;
-
 namespace vcl {
 
 class TApplication : public TObject {
 public:
-    // Starts the toolkit. Without a display to show windows on, it says so and
-    // ends the process.
+    // Starts the back end chosen when the program was configured. Without a
+    // display to show windows on, it says so and ends the process.
     TApplication(int& argc, char** argv);
+    explicit TApplication(std::unique_ptr<TWidgetSet> widgetSet);
     ~TApplication() override;
 
     const AnsiString& Title() const { return title_; }
@@ -39,24 +40,36 @@ public:
     // Asks the event loop to stop once the events already waiting are handled.
     void Terminate();
 
-    // The failure report: a modal message box titled with the application
-    // title, with the error icon and one OK button.
+    // The failure report: any capture of the pointer released, then a modal
+    // message box titled with the application title, with the error icon and
+    // one OK button.
     void ShowException(const Exception& failure);
+
+    TWidgetSet& WidgetSet() const { return *widgetSet_; }
 
 private:
     void adopt(std::unique_ptr<TForm> form);
     void destroyForms();
 
-    std::unique_ptr<QApplication> toolkit_;
+    std::unique_ptr<TWidgetSet> widgetSet_;
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 extern TApplication* Application;
 
+// The application's widget set.
+inline TWidgetSet& WidgetSet() { return Application->WidgetSet(); }
+
 // Runs an event handler. A failure that escapes it is shown by the
 // application's failure report and goes no further, so no exception ever
-// crosses Qt's event loop.
+// crosses the platform's event loop. Screen readers hear of what the handler
+// changed once the outermost handler has returned, so no intermediate state
+// is ever announced.
 void runHandler(const std::function<void()>& handler);
+
+// Called by the back end whenever its event loop is about to wait: what
+// changed (say before a modal window's loop began) reaches screen readers.
+void eventLoopIdle();
 
 }  // namespace vcl

@@ -1,17 +1,17 @@
 #include "Buttons.h"
 
-#include "qt/PushButton.h"
-#include "qt/Resources.h"
-#include "qt/ScaledPicture.h"
+#include "Application.h"
+#include "Graphics.h"
 
 namespace vcl {
 
 TBitBtn::TBitBtn(TWinControl* parent, std::string_view name)
-    : TButton(parent, name, std::make_unique<qt::PictureButton>(*this, parent->Handle())) {}
+    : TButton(parent, name, WidgetSet().CreatePictureButton(*this, name, parent->Handle())) {}
 
+// Built with a picture button as its native window, always.
 void TBitBtn::SetGlyph(std::string_view resource) {
-    static_cast<qt::PictureButton*>(Handle())->setGlyph(qt::loadPicture(resource),
-                                                         qt::loadPicture(qt::resourceAt2x(resource)));
+    auto& button = static_cast<TNativePictureButton&>(Handle());
+    button.SetGlyph(withTransparentGround(loadPicture(resource)), withTransparentGround(loadPicture(resourceAt2x(resource))));
 }
 
 }  // namespace vcl

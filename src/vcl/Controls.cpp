@@ -1,11 +1,10 @@
 #include "Controls.h"
 
 #include "Application.h"
-#include "qt/Style.h"
-#include "qt/Text.h"
+#include "Region.h"
 
-#include <QWidget>
 #include <algorithm>
+#include <iterator>
 
 namespace vcl {
 
@@ -90,22 +89,19 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
     if (OnMouseMove) runHandler([&] { OnMouseMove(this, shift, x, y); });
 }
 
-void TGraphicControl::BoundsChanged(const TBounds&) {
-    // The old and the new place both need painting; repainting the parent covers both.
-    if (Parent()) Parent()->Handle()->update();
+void TGraphicControl::BoundsChanged(const TBounds& old) {
+    // The old and the new place both need painting.
+    if (!Parent()) return;
+    Parent()->Handle().Invalidate(old);
+    Parent()->Handle().Invalidate(Bounds());
 }
 
 void TGraphicControl::Invalidate() const {
-    if (Parent()) Parent()->Handle()->update(Left(), Top(), Width(), Height());
+    if (Parent()) Parent()->Handle().Invalidate(Bounds());
 }
 
-TWinControl::TWinControl(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget)
-    : TControl(parent, name), widget_(std::move(widget)) {
-    widget_->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    // Pointer input over a child window is that control's alone; Qt would
-    // otherwise hand what the child ignores to the parent's surface beneath.
-    if (parent) widget_->setAttribute(Qt::WA_NoMousePropagation);
-}
+TWinControl::TWinControl(TWinControl* parent, std::string_view name, std::unique_ptr<TNativeWindow> native)
+    : TControl(parent, name), native_(std::move(native)) {}
 
 TWinControl::~TWinControl() = default;
 
@@ -116,8 +112,7 @@ void TWinControl::adopt(std::unique_ptr<TControl> control) {
 
 TGraphicControl* TWinControl::DrawnControlAt(int x, int y) const {
     const auto hit = std::find_if(drawn_.rbegin(), drawn_.rend(), [x, y](const TGraphicControl* c) {
-        return c->Visible() && c->Enabled() && x >= c->Left() && x < c->Left() + c->Width() &&
-               y >= c->Top() && y < c->Top() + c->Height();
+        return c->Visible() && c->Enabled() && c->Bounds().Contains(x, y);
     });
     return hit == drawn_.rend() ? nullptr : *hit;
 }
@@ -141,24 +136,53 @@ void TWinControl::AlignChildren(int oldWidth, int oldHeight) {
 }
 
 void TWinControl::BoundsChanged(const TBounds& old) {
-    widget_->setGeometry(Left(), Top(), Width(), Height());
+    native_->SetBounds(Bounds());
     if (old.Width != Width() || old.Height != Height()) AlignChildren(old.Width, old.Height);
 }
 
-void TWinControl::VisibleChanged() { widget_->setVisible(Visible()); }
+void TWinControl::VisibleChanged() { native_->SetVisible(Visible()); }
 
-void TWinControl::EnabledChanged() {
-    widget_->setEnabled(Enabled());
-    // A disabled child window passes the pointer to what lies beneath it.
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !Enabled());
+// A disabled child window passes the pointer to what lies beneath it; the
+// back end sees to that.
+void TWinControl::EnabledChanged() { native_->SetEnabled(Enabled()); }
+
+void TWinControl::AppearanceChanged() { native_->SetAppearance(Font(), Color()); }
+
+// Platforms' own accessibility for buttons and text boxes reads the window's name.
+void TWinControl::AccessibilityChanged() { native_->SetAccessibleName(AccessibleName()); }
+
+bool TWinControl::CanFocus() const {
+    for (const TWinControl* control = this; control; control = control->Parent()) {
+        if (!control->Enabled()) return false;
+        // A form's own visibility does not count: a control of a form about to
+        // be shown can take the focus.
+        if (control->Parent() && !control->Visible()) return false;
+    }
+    return true;
 }
 
-void TWinControl::AppearanceChanged() {
-    widget_->setFont(qt::fontOf(Font()));
-    qt::applyColours(*widget_, Color(), Font().Color);
-}
+bool TWinControl::KeyDown(TKey) { return false; }
 
-// Qt's own interfaces for buttons and text boxes read the widget's name.
-void TWinControl::AccessibilityChanged() { widget_->setAccessibleName(qt::toQString(AccessibleName())); }
+void TWinControl::PaintBackground(TCanvas& canvas) const { canvas.FillRect({0, 0, Width(), Height()}, Color()); }
+
+void TWinControl::PaintSurface(TCanvas& canvas, std::span<const TBounds> dirty) const {
+    PaintBackground(canvas);
+    const std::vector<TBounds> asked(dirty.begin(), dirty.end());
+    for (auto it = drawn_.begin(); it != drawn_.end(); ++it) {
+        const TGraphicControl* control = *it;
+        if (!control->Visible()) continue;
+        // Skipped where opaque controls drawn later hide all of it that the
+        // paint needs: a status change repaints the stripe, not the picture.
+        std::vector<TBounds> needed;
+        for (const TBounds& part : asked)
+            if (const TBounds shared = intersection(part, control->Bounds()); !shared.Empty()) needed.push_back(shared);
+        for (auto later = std::next(it); later != drawn_.end() && !needed.empty(); ++later)
+            if ((*later)->Visible() && (*later)->Opaque()) needed = subtract(needed, (*later)->Bounds());
+        if (needed.empty()) continue;
+        canvas.PushClip(control->Bounds());
+        control->Paint(canvas);
+        canvas.PopClip();
+    }
+}
 
 }  // namespace vcl

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "AccessibleRole.h"
+#include "Canvas.h"
 #include "Cp1251.h"
+#include "PointerRouting.h"
 #include "Types.h"
+#include "WidgetSet.h"
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
-
-class QPainter;
-class QWidget;
 
 namespace vcl {
 
@@ -102,7 +103,9 @@ private:
 class TGraphicControl : public TControl {
 public:
     using TControl::TControl;
-    virtual void Paint(QPainter& painter) const = 0;
+    // Paints the control in its place in the parent's coordinates; the
+    // canvas is clipped to that place.
+    virtual void Paint(TCanvas& canvas) const = 0;
     // Whether Paint fills every pixel of the control's place.
     virtual bool Opaque() const { return false; }
 
@@ -117,10 +120,10 @@ protected:
 // A control with a window of its own; it owns its child controls.
 class TWinControl : public TControl {
 public:
-    TWinControl(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget);
+    TWinControl(TWinControl* parent, std::string_view name, std::unique_ptr<TNativeWindow> native);
     ~TWinControl() override;
 
-    QWidget* Handle() const { return widget_.get(); }
+    TNativeWindow& Handle() const { return *native_; }
 
     // Takes ownership of a child control created with this as its parent.
     template <class Control, class... Args>
@@ -140,6 +143,21 @@ public:
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+    // Whether Tab stops here (buttons and text boxes); any control that is
+    // shown and enabled can take the focus from the arrow keys.
+    virtual bool TabStop() const { return false; }
+    // Shown and enabled, and so are all its parents up to the form.
+    bool CanFocus() const;
+
+    // Input from the platform. A key pressed with no modifier while the
+    // control has the focus: false leaves it to the platform.
+    virtual bool KeyDown(TKey key);
+    // On a form's or panel's surface: the pointer, routed to the drawn controls.
+    TPointerRouter& Pointer() { return pointer_; }
+    // Paints the surface's parts `dirty`: its colour and frame, then the
+    // drawn controls in creation order, each clipped to its place, leaving
+    // out those that opaque controls drawn later hide there.
+    void PaintSurface(TCanvas& canvas, std::span<const TBounds> dirty) const;
 
 protected:
     void BoundsChanged(const TBounds& old) override;
@@ -147,6 +165,8 @@ protected:
     void EnabledChanged() override;
     void AppearanceChanged() override;
     void AccessibilityChanged() override;
+    // Paints the surface beneath the drawn controls: by default its colour.
+    virtual void PaintBackground(TCanvas& canvas) const;
 
 private:
     void adopt(std::unique_ptr<TControl> control);
@@ -154,10 +174,11 @@ private:
     // the client area from oldWidth × oldHeight to the current size.
     void AlignChildren(int oldWidth, int oldHeight);
 
-    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<TNativeWindow> native_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TGraphicControl*> drawn_;
     int tabOrder_ = -1;
+    TPointerRouter pointer_{*this};
 };
 
 }  // namespace vcl

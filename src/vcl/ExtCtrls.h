@@ -2,34 +2,39 @@
 #pragma once
 
 #include "Controls.h"
+#include "Graphics.h"
 
 #include <memory>
 
 namespace vcl {
 
-namespace qt {
-class Picture;
-}
-
 // Shows an embedded picture at its own size from its top-left corner, cut off
 // at the control's edges.
 class TImage : public TGraphicControl {
 public:
-    TImage(TWinControl* parent, std::string_view name);
-    ~TImage() override;
+    using TGraphicControl::TGraphicControl;
 
     // The picture by its resource name; it is decoded only where it is painted.
     void SetPicture(std::string_view resource);
-    void Paint(QPainter& painter) const override;
+    void Paint(TCanvas& canvas) const override;
 
 private:
-    std::unique_ptr<qt::Picture> picture_;
+    std::unique_ptr<TPicture> picture_;
 };
 
-// A windowed control with a raised bevel that holds other controls.
+// A windowed control with a raised bevel that holds other controls. While it
+// has the focus the arrow keys pass it on; Enter and Space do nothing there.
 class TPanel : public TWinControl {
 public:
     TPanel(TWinControl* parent, std::string_view name, int bevelWidth = 2);
+
+    bool KeyDown(TKey key) override;
+
+protected:
+    void PaintBackground(TCanvas& canvas) const override;
+
+private:
+    int bevelWidth_;
 };
 
 }  // namespace vcl

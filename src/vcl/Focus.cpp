@@ -2,7 +2,6 @@
 
 #include "Controls.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <vector>
 
@@ -33,26 +32,24 @@ TWinControl& rootOf(TWinControl& control) {
     return *root;
 }
 
-std::vector<QWidget*> tabStops(TWinControl& root) {
+std::vector<TWinControl*> tabStops(TWinControl& root) {
     std::vector<TWinControl*> order;
     collectInTabOrder(root, order);
-    std::vector<QWidget*> stops;
-    for (TWinControl* control : order)
-        if (control->Handle()->focusPolicy() & Qt::TabFocus) stops.push_back(control->Handle());
-    return stops;
+    std::erase_if(order, [](const TWinControl* control) { return !control->TabStop(); });
+    return order;
 }
 
 }  // namespace
 
 void applyTabOrder(TWinControl& root) {
-    const std::vector<QWidget*> stops = tabStops(root);
-    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    const std::vector<TWinControl*> stops = tabStops(root);
+    for (std::size_t i = 1; i < stops.size(); ++i) stops[i]->Handle().FollowInTabOrder(stops[i - 1]->Handle());
 }
 
 void focusFirstTabStop(TWinControl& root) {
-    for (QWidget* stop : tabStops(root))
-        if (stop->isEnabled()) {
-            stop->setFocus(Qt::TabFocusReason);
+    for (TWinControl* stop : tabStops(root))
+        if (stop->CanFocus()) {
+            stop->Handle().SetFocus(true);
             return;
         }
 }
@@ -60,14 +57,27 @@ void focusFirstTabStop(TWinControl& root) {
 void selectNextControl(TWinControl& current, bool forward) {
     std::vector<TWinControl*> order;
     collectInTabOrder(rootOf(current), order);
-    std::erase_if(order, [&current](TWinControl* c) {
-        return c != &current && !(c->Handle()->isVisibleTo(c->Handle()->window()) && c->Handle()->isEnabled());
-    });
+    std::erase_if(order, [&current](const TWinControl* c) { return c != &current && !c->CanFocus(); });
     const auto at = std::find(order.begin(), order.end(), &current);
     if (at == order.end() || order.size() < 2) return;
     const std::size_t index = static_cast<std::size_t>(at - order.begin());
     const std::size_t next = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
-    order[next]->Handle()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    order[next]->Handle().SetFocus(forward);
+}
+
+bool moveFocusByArrow(TWinControl& current, TKey key) {
+    switch (key) {
+    case TKey::Left:
+    case TKey::Up:
+        selectNextControl(current, false);
+        return true;
+    case TKey::Right:
+    case TKey::Down:
+        selectNextControl(current, true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace vcl

@@ -2,82 +2,61 @@
 
 #include "Application.h"
 #include "Focus.h"
-#include "qt/FormWindow.h"
-#include "qt/Resources.h"
-#include "qt/Text.h"
+#include "Graphics.h"
 
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
-#include <QScreen>
+#include <algorithm>
 
 namespace vcl {
 
-namespace {
-
-qt::FormWindow& windowOf(const TForm& form) { return *static_cast<qt::FormWindow*>(form.Handle()); }
-
-}  // namespace
-
-TForm::TForm(std::string_view name) : TWinControl(nullptr, name, std::make_unique<qt::FormWindow>(*this)) {
+TForm::TForm(std::string_view name) : TWinControl(nullptr, name, WidgetSet().CreateForm(*this, name)) {
     SetVisible(false);
     SetColor(clBtnFace);
 }
 
 TForm::~TForm() = default;
 
+// Made by CreateForm, always.
+TNativeForm& TForm::native() const { return static_cast<TNativeForm&>(Handle()); }
+
 void TForm::SetClientSize(int width, int height) {
     SetBounds({Left(), Top(), width, height});
-    Handle()->setFixedSize(width, height);
+    native().SetFixedSize(width, height);
 }
 
-void TForm::SetBorderStyle(TBorderStyle style) {
-    Qt::WindowFlags flags = style == TBorderStyle::bsNone
-                                ? Qt::Dialog | Qt::FramelessWindowHint
-                                : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                      Qt::WindowCloseButtonHint;
-    Handle()->setWindowFlags(flags);
-}
+void TForm::SetBorderStyle(TBorderStyle style) { native().SetBorderStyle(style); }
 
-void TForm::SetPosition(TPosition position) {
-    switch (position) {
-    case TPosition::poDesigned:
-        windowOf(*this).setPlacementArea(nullptr);
-        break;
-    case TPosition::poScreenCenter:
-        windowOf(*this).setPlacementArea([] { return std::optional(QGuiApplication::primaryScreen()->geometry()); });
-        break;
-    case TPosition::poMainFormCenter:
-        windowOf(*this).setPlacementArea([this]() -> std::optional<QRect> {
-            const TForm* main = Application->MainForm();
-            if (!main || main == this) return std::nullopt;
-            return main->Handle()->frameGeometry();
-        });
-        break;
+void TForm::SetIcon(std::string_view resource) { native().SetIcon(loadIcon(resource)); }
+
+std::optional<TPoint> TForm::FirstPlace(int outerWidth, int outerHeight) const {
+    std::optional<TBounds> area;
+    if (position_ == TPosition::poScreenCenter) {
+        area = WidgetSet().PrimaryScreen();
+    } else if (position_ == TPosition::poMainFormCenter) {
+        const TForm* main = Application->MainForm();
+        if (main && main != this) area = main->native().FrameBounds();
     }
+    if (!area) return std::nullopt;
+    return TPoint{std::max(0, area->Left + (area->Width - outerWidth) / 2),
+                  std::max(0, area->Top + (area->Height - outerHeight) / 2)};
 }
 
-void TForm::SetIcon(std::string_view resource) {
-    QIcon icon;
-    for (const QImage& picture : qt::loadIcon(resource)) icon.addPixmap(QPixmap::fromImage(picture));
-    Handle()->setWindowIcon(icon);
-}
-
-void TForm::CaptionChanged() { Handle()->setWindowTitle(qt::toQString(Caption())); }
+void TForm::CaptionChanged() { Handle().SetText(Caption()); }
 
 void TForm::VisibleChanged() {
     TWinControl::VisibleChanged();
     if (!Visible()) return;
     // Without a designed active control, the first tab stop takes the focus.
-    if (activeControl_) activeControl_->Handle()->setFocus();
+    if (activeControl_) activeControl_->Handle().SetFocus(true);
     else focusFirstTabStop(*this);
 }
 
 void TForm::Show() { SetVisible(true); }
 
 void TForm::Hide() { SetVisible(false); }
+
+void TForm::CloseRequested() {
+    runHandler([this] { Close(); });
+}
 
 void TForm::Close() {
     if (modalLoop_) {
@@ -88,31 +67,30 @@ void TForm::Close() {
     if (OnClose) OnClose(this, action);
     if (action == TCloseAction::caNone) return;
     if (Application->MainForm() == this) Application->Terminate();
-    else if (action == TCloseAction::caMinimize) Handle()->showMinimized();
+    else if (action == TCloseAction::caMinimize) native().Minimize();
     else Hide();
 }
 
 int TForm::ShowModal() {
-    QWidget* window = Handle();
     modalResult_ = mrNone;
-    window->setWindowModality(Qt::ApplicationModal);
-    if (TForm* main = Application->MainForm(); main && main != this) windowOf(*this).setTransientFor(main->Handle());
+    TForm* main = Application->MainForm();
+    native().BeginModal(main && main != this ? &main->native() : nullptr);
     Show();
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    loop.exec(QEventLoop::DialogExec);
+    const std::unique_ptr<TEventLoop> loop = WidgetSet().CreateModalLoop();
+    modalLoop_ = loop.get();
+    loop->Run();
     modalLoop_ = nullptr;
     // The close that the modal result asked for: no close query, then OnClose.
     TCloseAction action = TCloseAction::caHide;
     if (OnClose) OnClose(this, action);
     Hide();
-    window->setWindowModality(Qt::NonModal);
+    native().EndModal();
     return modalResult_;
 }
 
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
-    if (result != mrNone && modalLoop_) modalLoop_->exit();
+    if (result != mrNone && modalLoop_) modalLoop_->Exit();
 }
 
 }  // namespace vcl

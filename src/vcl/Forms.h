@@ -4,8 +4,7 @@
 #include "Controls.h"
 
 #include <functional>
-
-class QEventLoop;
+#include <optional>
 
 namespace vcl {
 
@@ -20,7 +19,8 @@ public:
     void SetClientSize(int width, int height);
     void SetBorderStyle(TBorderStyle style);
     // Where the window places itself when first shown.
-    void SetPosition(TPosition position);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
     // The window icon: an embedded icon file with pictures of several sizes.
     void SetIcon(std::string_view resource);
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }
@@ -41,15 +41,27 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
 
+    // From the platform: a close request (close box, system menu, Alt+F4, the
+    // taskbar, another program); the form decides what it does.
+    void CloseRequested();
+    // Where the outer frame's top-left corner goes when the window is first
+    // shown with this outer size (client area and frame): centred in the
+    // area its position names, raised to 0 where negative. None leaves the
+    // window where the platform puts it.
+    std::optional<TPoint> FirstPlace(int outerWidth, int outerHeight) const;
+
 protected:
     void CaptionChanged() override;
     void VisibleChanged() override;
 
 private:
+    TNativeForm& native() const;
+
     TWinControl* activeControl_ = nullptr;
+    TPosition position_ = TPosition::poDesigned;
     bool visibleAtStart_ = false;
     int modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
+    TEventLoop* modalLoop_ = nullptr;
 };
 
 }  // namespace vcl

@@ -1,14 +1,11 @@
 #include "StdCtrls.h"
 
+#include "Application.h"
 #include "Exceptions.h"
 #include "FileReader.h"
+#include "Focus.h"
 #include "TextBuffer.h"
-#include "qt/PushButton.h"
-#include "qt/Style.h"
-#include "qt/Text.h"
-#include "qt/TextBox.h"
 
-#include <QPainter>
 #include <malloc.h>
 
 namespace vcl {
@@ -23,33 +20,34 @@ void TLabel::SetWordWrap(bool wordWrap) {
     AppearanceChanged();
 }
 
-void TLabel::Paint(QPainter& painter) const {
-    const QRect place(Left(), Top(), Width(), Height());
-    if (!transparent_) painter.fillRect(place, qt::colorOf(Color()));
+void TLabel::Paint(TCanvas& canvas) const {
+    if (!transparent_) canvas.FillRect(Bounds(), Color());
     if (Caption().empty()) return;
-    painter.setFont(qt::fontOf(Font()));
-    painter.setPen(qt::colorOf(Font().Color));
-    const QString text = qt::toQString(Caption());
     if (wordWrap_) {
-        painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        canvas.DrawText(Bounds(), Caption(), Font(), {.Centred = true, .WordWrap = true});
         return;
     }
     // A single line wider than the label is centred and cut off at both ends.
-    const int textWidth = painter.fontMetrics().horizontalAdvance(text);
-    const QRect line(place.left() + (place.width() - textWidth) / 2, place.top(), textWidth, place.height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const int textWidth = canvas.TextWidth(Caption(), Font());
+    canvas.DrawText({Left() + (Width() - textWidth) / 2, Top(), textWidth, Height()}, Caption(), Font(), {});
 }
 
 TButton::TButton(TWinControl* parent, std::string_view name)
-    : TButton(parent, name, std::make_unique<qt::PushButton>(*this, parent->Handle())) {}
+    : TButton(parent, name, WidgetSet().CreateButton(*this, name, parent->Handle())) {}
 
-TButton::TButton(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget)
-    : TWinControl(parent, name, std::move(widget)) {}
+TButton::TButton(TWinControl* parent, std::string_view name, std::unique_ptr<TNativeWindow> native)
+    : TWinControl(parent, name, std::move(native)) {}
 
-void TButton::CaptionChanged() { static_cast<QPushButton*>(Handle())->setText(qt::toQString(Caption())); }
+void TButton::CaptionChanged() { Handle().SetText(Caption()); }
+
+bool TButton::KeyDown(TKey key) {
+    if (key != TKey::Enter) return moveFocusByArrow(*this, key);
+    Click();
+    return true;
+}
 
 TMemo::TMemo(TWinControl* parent, std::string_view name, const TFont& font)
-    : TWinControl(parent, name, qt::TextBox::create(parent->Handle(), qt::fontOf(font))) {}
+    : TWinControl(parent, name, WidgetSet().CreateTextBox(*this, name, parent->Handle(), font)) {}
 
 namespace {
 
@@ -71,9 +69,9 @@ void TMemo::replaceText(AnsiString text) {
         throw ETextTooLarge();
     if (!cut && text == text_) return;
     const std::size_t previousSize = text_.size();
-    // Qt repaints once the handler has returned, and only what changed.
+    // The platform repaints once the handler has returned, and only what changed.
     text_ = std::move(text);
-    static_cast<qt::TextBox*>(Handle())->showText(text_);
+    Handle().SetText(text_);
     if (previousSize >= kTrimAfter && text_.size() < previousSize / 2) ::malloc_trim(0);
 }
 

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "TextBuffer.h"
 
-
 namespace vcl {
 
 class TLabel : public TGraphicControl {
@@ -18,7 +17,7 @@ public:
 
     // Opaque labels fill their rectangle first; the text is centred on each
     // line, starts at the top edge and is cut off at the label's edges.
-    void Paint(QPainter& painter) const override;
+    void Paint(TCanvas& canvas) const override;
     bool Opaque() const override { return !transparent_; }
 
 private:
@@ -26,12 +25,17 @@ private:
     bool wordWrap_ = false;
 };
 
+// A push button: a click, or Enter or Space while it has the focus, runs its
+// OnClick; the arrow keys move the focus on.
 class TButton : public TWinControl {
 public:
     TButton(TWinControl* parent, std::string_view name);
 
+    bool TabStop() const override { return true; }
+    bool KeyDown(TKey key) override;
+
 protected:
-    TButton(TWinControl* parent, std::string_view name, std::unique_ptr<QWidget> widget);
+    TButton(TWinControl* parent, std::string_view name, std::unique_ptr<TNativeWindow> native);
     void CaptionChanged() override;
 };
 
@@ -61,6 +65,9 @@ public:
     TMemo(TWinControl* parent, std::string_view name, const TFont& font);
 
     TMemoLines Lines{*this};
+
+    // The keys move the caret and scroll, as the platform's text box does.
+    bool TabStop() const override { return true; }
 
 private:
     friend class TMemoLines;

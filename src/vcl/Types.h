@@ -24,6 +24,8 @@ enum TColor : std::uint32_t {
     clRed = 0xFF0000,
     clBtnFace = 0xFF000001,
     clWindowText = 0xFF000002,
+    clBtnHighlight = 0xFF000003,
+    clBtnShadow = 0xFF000004,
 };
 
 // A font by its family name; Size is the letters' height in pixels, without
@@ -55,11 +57,33 @@ constexpr TAnchors operator|(TAnchors a, TAnchors b) { return TAnchors(unsigned(
 
 enum class TAlign { alNone, alClient };
 
+// A rectangle: a control's place in its parent, or any area in pixels.
 struct TBounds {
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
+
+    constexpr int Right() const { return Left + Width; }
+    constexpr int Bottom() const { return Top + Height; }
+    constexpr bool Empty() const { return Width <= 0 || Height <= 0; }
+    constexpr bool Contains(int x, int y) const { return x >= Left && x < Right() && y >= Top && y < Bottom(); }
+    bool operator==(const TBounds&) const = default;
+};
+
+// The part two rectangles share; empty when they do not meet.
+constexpr TBounds intersection(const TBounds& a, const TBounds& b) {
+    const int left = a.Left > b.Left ? a.Left : b.Left;
+    const int top = a.Top > b.Top ? a.Top : b.Top;
+    const int right = a.Right() < b.Right() ? a.Right() : b.Right();
+    const int bottom = a.Bottom() < b.Bottom() ? a.Bottom() : b.Bottom();
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
 };
 
 enum TShiftState : unsigned {
@@ -71,6 +95,11 @@ enum TShiftState : unsigned {
     ssRight = 16,
     ssMiddle = 32,
 };
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The keys the framework gives a meaning of its own; the platform handles the rest.
+enum class TKey { Other, Enter, Left, Up, Right, Down };
 
 enum class TCloseAction { caNone, caHide, caMinimize };
 

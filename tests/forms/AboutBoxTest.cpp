@@ -1,4 +1,5 @@
 // The About box: its message line follows the pointer, and its keys.
+#include "vcl/qt/NativeWidget.h"
 #include "About.h"
 #include "vcl/qt/Style.h"
 
@@ -19,14 +20,14 @@ protected:
     ~AboutBoxTest() override { Aboutbox = nullptr; }
 
     QWidget* focused() const { return QApplication::focusWidget(); }
-    void press(Qt::Key key) { QTest::keyClick(focused() ? focused() : about.Handle(), key); }
+    void press(Qt::Key key) { QTest::keyClick(focused() ? focused() : (&vcl::qt::widgetOf(about)), key); }
 
     // Shows the box modally, runs `drive` inside its loop, and returns the
     // modal result, or -1 when the box was still open after `drive`.
     int showModalAndDrive(const std::function<void()>& drive) {
         bool stillOpen = false;
         QTimer::singleShot(0, [&] {
-            QApplication::setActiveWindow(about.Handle());
+            QApplication::setActiveWindow(&vcl::qt::widgetOf(about));
             drive();
             stillOpen = about.ModalResult() == vcl::mrNone;
             if (stillOpen) about.SetModalResult(vcl::mrOk);
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(AboutBoxTest, MessageLineFollowsThePointer) {
     about.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.Handle()->windowHandle()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vcl::qt::widgetOf(about).windowHandle()));
     const std::string web = "www.kvarzel.ru";
     EXPECT_EQ(about.Label2->Caption(), web);
     struct Step {
@@ -60,7 +61,7 @@ TEST_F(AboutBoxTest, MessageLineFollowsThePointer) {
         {"the logo beneath the button's edge", {420, 200}, web},
     };
     for (const Step& step : steps) {
-        QTest::mouseMove(about.Handle()->windowHandle(), step.point);
+        QTest::mouseMove(vcl::qt::widgetOf(about).windowHandle(), step.point);
         EXPECT_EQ(about.Label2->Caption(), step.text) << step.over;
     }
     about.Hide();
@@ -68,11 +69,11 @@ TEST_F(AboutBoxTest, MessageLineFollowsThePointer) {
 
 TEST_F(AboutBoxTest, EnterAndSpaceCloseEscapeDoesNot) {
     EXPECT_EQ(showModalAndDrive([&] {
-                  EXPECT_EQ(focused(), about.Button1->Handle());
+                  EXPECT_EQ(focused(), (&vcl::qt::widgetOf(*about.Button1)));
                   press(Qt::Key_Return);
               }),
               vcl::mrCancel);
-    EXPECT_FALSE(about.Handle()->isVisible());
+    EXPECT_FALSE(vcl::qt::widgetOf(about).isVisible());
     EXPECT_EQ(showModalAndDrive([&] { press(Qt::Key_Space); }), vcl::mrCancel);
     EXPECT_EQ(showModalAndDrive([&] { press(Qt::Key_Escape); }), -1);
 }
@@ -80,21 +81,21 @@ TEST_F(AboutBoxTest, EnterAndSpaceCloseEscapeDoesNot) {
 TEST_F(AboutBoxTest, ArrowKeysReachThePanelWhereEnterDoesNothing) {
     EXPECT_EQ(showModalAndDrive([&] {
                   press(Qt::Key_Down);
-                  EXPECT_EQ(focused(), about.Panel1->Handle());
+                  EXPECT_EQ(focused(), (&vcl::qt::widgetOf(*about.Panel1)));
                   press(Qt::Key_Return);
               }),
               -1);
     EXPECT_EQ(showModalAndDrive([&] {
                   press(Qt::Key_Right);
-                  ASSERT_EQ(focused(), about.Panel1->Handle());
+                  ASSERT_EQ(focused(), (&vcl::qt::widgetOf(*about.Panel1)));
                   press(Qt::Key_Tab);
-                  EXPECT_EQ(focused(), about.Button1->Handle());
+                  EXPECT_EQ(focused(), (&vcl::qt::widgetOf(*about.Button1)));
                   press(Qt::Key_Return);
               }),
               vcl::mrCancel);
 }
 
 TEST_F(AboutBoxTest, ACloseRequestClosesIt) {
-    EXPECT_EQ(showModalAndDrive([&] { about.Handle()->close(); }), vcl::mrCancel);
+    EXPECT_EQ(showModalAndDrive([&] { vcl::qt::widgetOf(about).close(); }), vcl::mrCancel);
     EXPECT_EQ(showModalAndDrive([&] { about.Button1->Click(); }), vcl::mrCancel);
 }

@@ -1,5 +1,6 @@
 // What a screen reader sees of both windows in each state, and what it is
 // told when something changes.
+#include "vcl/qt/NativeWidget.h"
 #include "About.h"
 #include "SectionTable.h"
 #include "WindowFixture.h"
@@ -84,8 +85,8 @@ protected:
     // among its surface's children, found by its place on the screen.
     static QAccessibleInterface* find(const vcl::TControl& control) {
         if (const auto* windowed = dynamic_cast<const vcl::TWinControl*>(&control))
-            return QAccessible::queryAccessibleInterface(windowed->Handle());
-        QWidget* surface = control.Parent()->Handle();
+            return QAccessible::queryAccessibleInterface(&vcl::qt::widgetOf(*windowed));
+        QWidget* surface = (&vcl::qt::widgetOf(*control.Parent()));
         const QRect place(surface->mapToGlobal(QPoint(control.Left(), control.Top())),
                           QSize(control.Width(), control.Height()));
         QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(surface);
@@ -169,8 +170,8 @@ TEST_F(AccessibilityTest, MainWindowInEachState) {
         {"text box", *form.Memo1, QAccessible::EditableText, text("Текст словаря"_cp1251), {}, true},
     });
     // The background picture and the two plain stripes show no text and are not listed.
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Handle());
-    EXPECT_EQ(window->child(4)->object(), form.Panel1->Handle());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&vcl::qt::widgetOf(form));
+    EXPECT_EQ(window->child(4)->object(), (&vcl::qt::widgetOf(*form.Panel1)));
 
     form.Label1Click(&form);
     expectTree("enlarged", {
@@ -207,14 +208,14 @@ TEST_F(AccessibilityTest, MainWindowInEachState) {
             {"panel text", *about.Label1, QAccessible::StaticText, text("Супер прога от Жудрана!"_cp1251),
              text("Супер прога от Жудрана!"_cp1251), true},
         });
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(about.Handle())->child(1), find(*about.Label2));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&vcl::qt::widgetOf(about))->child(1), find(*about.Label2));
     });
 }
 
 TEST_F(AccessibilityTest, HitTestingFindsTheTopmostVisibleChild) {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.Handle());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&vcl::qt::widgetOf(form));
     const auto at = [this, window](QPoint point) {
-        const QPoint global = form.Handle()->mapToGlobal(point);
+        const QPoint global = vcl::qt::widgetOf(form).mapToGlobal(point);
         return window->childAt(global.x(), global.y());
     };
     EXPECT_EQ(at(kOnTitle), find(*form.Label1));
@@ -303,8 +304,8 @@ TEST_F(AccessibilityTest, EveryTabStopIsNamedInTheDesignedOrder) {
     const char* const order[] = {"Закрыть словарь", "О программе", "Ц", "У", "К", "Е", "Н", "Г", "Ш", "З", "Х",
                                  "Ф", "В", "А", "П", "Р", "О", "Л", "Д", "Ж", "Э", "Я", "Ч", "С", "М", "И",
                                  "Т", "Б", "Ю", "ABC", ";-)", "Текст словаря"};
-    QApplication::setActiveWindow(form.Handle());
-    form.Memo1->Handle()->setFocus();
+    QApplication::setActiveWindow(&vcl::qt::widgetOf(form));
+    vcl::qt::widgetOf(*form.Memo1).setFocus();
     recorded.clear();
     for (std::size_t i = 0; i < std::size(order); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     std::vector<QString> names;

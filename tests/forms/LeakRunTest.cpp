@@ -2,6 +2,7 @@
 // with bad section files among the good ones, the title toggled now and then,
 // and the close through the About box. In the sanitizer build LeakSanitizer
 // then checks at exit that the session left nothing allocated behind.
+#include "vcl/qt/NativeWidget.h"
 #include "About.h"
 #include "FailureReports.h"
 #include "Main.h"
@@ -73,14 +74,14 @@ void clickWidget(QWidget* widget) {
 
 void clickKey(std::size_t section) {
     const std::string_view key = kSections[section].key;
-    clickWidget(Mainbox->Handle()->findChild<QWidget*>(QString::fromLatin1(key.data(), key.size())));
+    clickWidget(vcl::qt::widgetOf(*Mainbox).findChild<QWidget*>(QString::fromLatin1(key.data(), key.size())));
 }
 
 // The title is a drawn label, so it is clicked through the window.
 void clickTitle() {
     const vcl::TLabel& title = *Mainbox->Label1;
     const QPoint centre(title.Left() + title.Width() / 2, title.Top() + title.Height() / 2);
-    QTest::mouseClick(Mainbox->Handle()->windowHandle(), Qt::LeftButton, {}, centre);
+    QTest::mouseClick(vcl::qt::widgetOf(*Mainbox).windowHandle(), Qt::LeftButton, {}, centre);
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ TEST(LeakRun, TwoHundredClicksWithBadFilesThenCloseThroughTheAboutBox) {
     std::vector<int> textBoxHeights;  // at the start and after each title toggle
     bool aboutShown = false;
     QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Mainbox->Handle()->windowHandle()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(vcl::qt::widgetOf(*Mainbox).windowHandle()));
         textBoxHeights.push_back(Mainbox->Memo1->Height());
         reports = failureReportsDuring([&] {
             for (int click = 0; click < kClicks; ++click) {
@@ -123,10 +124,10 @@ TEST(LeakRun, TwoHundredClicksWithBadFilesThenCloseThroughTheAboutBox) {
         });
         textBoxVisibleAtTheEnd = Mainbox->Memo1->Visible();
         QTimer::singleShot(0, [&] {
-            aboutShown = Aboutbox->Handle()->isVisible();
-            clickWidget(Aboutbox->Button1->Handle());
+            aboutShown = vcl::qt::widgetOf(*Aboutbox).isVisible();
+            clickWidget(&vcl::qt::widgetOf(*Aboutbox->Button1));
         });
-        clickWidget(Mainbox->BitBtn1->Handle());
+        clickWidget(&vcl::qt::widgetOf(*Mainbox->BitBtn1));
     });
     EXPECT_EQ(RunDictionary(application), 0);
 

@@ -1,7 +1,9 @@
 // The main window as built: places, painting and stacking, picture buttons,
 // keyboard order, and the anchors under another frame.
+#include "vcl/qt/NativeWidget.h"
 #include "WindowFixture.h"
-#include "vcl/qt/Resources.h"
+#include "vcl/Graphics.h"
+#include "vcl/qt/Image.h"
 
 #include <QPushButton>
 
@@ -24,14 +26,14 @@ TEST_F(MainWindowTest, ControlsStandWhereDesigned) {
         {"Panel1", {503, 64, 73, 113}},   {"BitBtn2", {515, 75, 50, 41}},   {"BitBtn1", {515, 125, 50, 41}},
         {"Memo1", {16, 192, 561, 201}},
     };
-    EXPECT_EQ(form.Handle()->size(), QSize(592, 485));
+    EXPECT_EQ(vcl::qt::widgetOf(form).size(), QSize(592, 485));
     for (const Place& p : places) {
         QWidget* control = widget(p.name);
         ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(placeInWindow(*form.Handle(), *control), p.rect) << p.name;
+        EXPECT_EQ(placeInWindow(vcl::qt::widgetOf(form), *control), p.rect) << p.name;
     }
     int keys = 0;
-    for (auto* key : form.Handle()->findChildren<QPushButton*>())
+    for (auto* key : vcl::qt::widgetOf(form).findChildren<QPushButton*>())
         if (key->objectName().startsWith("Button")) ++keys;
     EXPECT_EQ(keys, 35);
     for (const char* name : {"Button1", "Button9", "Button12", "Button14", "Button30", "Button33"})
@@ -39,7 +41,7 @@ TEST_F(MainWindowTest, ControlsStandWhereDesigned) {
 }
 
 TEST_F(MainWindowTest, BackgroundIsDrawnUnscaledFromTheCorner) {
-    const QImage picture = vcl::qt::loadPicture(":/pictures/background.jpg");
+    const QImage picture = vcl::qt::toQImage(vcl::loadPicture(":/pictures/background.jpg"));
     ASSERT_EQ(picture.size(), QSize(600, 512));
     const QImage shown = grab();
     EXPECT_EQ(shown.pixel(591, 484), picture.pixel(591, 484));
@@ -67,7 +69,7 @@ TEST_F(MainWindowTest, WithThePictureHiddenBlackShowsAndStripesKeepTheirColours)
 }
 
 TEST_F(MainWindowTest, GlyphBlackShowsTheFaceAndThePictureMovesWhilePressed) {
-    const QImage glyph = vcl::qt::loadPicture(":/pictures/close-glyph.bmp").convertToFormat(QImage::Format_RGB32);
+    const QImage glyph = vcl::qt::toQImage(vcl::loadPicture(":/pictures/close-glyph.bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(glyph.size(), QSize(30, 30));
     QPoint yellow(-1, -1);
     for (int y = 0; y < 30 && yellow.x() < 0; ++y)
@@ -88,7 +90,7 @@ TEST_F(MainWindowTest, GlyphBlackShowsTheFaceAndThePictureMovesWhilePressed) {
 }
 
 TEST_F(MainWindowTest, TabVisitsTheEnabledControlsInDesignedOrder) {
-    QApplication::setActiveWindow(form.Handle());
+    QApplication::setActiveWindow(&vcl::qt::widgetOf(form));
     widget("Memo1")->setFocus();
     const char* expected[] = {"BitBtn1",  "BitBtn2",  "Button2",  "Button3",  "Button4",  "Button5",  "Button6",
                               "Button7",  "Button8",  "Button10", "Button11", "Button13", "Button15", "Button16",
@@ -103,7 +105,7 @@ TEST_F(MainWindowTest, TabVisitsTheEnabledControlsInDesignedOrder) {
 }
 
 TEST_F(MainWindowTest, DisabledKeysCanNeitherBePressedNorFocused) {
-    QApplication::setActiveWindow(form.Handle());
+    QApplication::setActiveWindow(&vcl::qt::widgetOf(form));
     widget("Button2")->setFocus();
     const vcl::AnsiString before = caption();
     clickAt({20, 70});    // Й
@@ -121,12 +123,12 @@ TEST_F(MainWindowTest, DisabledKeysCanNeitherBePressedNorFocused) {
 TEST_F(MainWindowTest, AnchorsFollowAnotherFrame) {
     // A frame 6 px wide and 25 px high leaves a client area of 594 × 487.
     form.SetClientSize(594, 487);
-    EXPECT_EQ(placeInWindow(*form.Handle(), *widget("Panel1")), QRect(505, 64, 73, 113));
-    EXPECT_EQ(placeInWindow(*form.Handle(), *widget("BitBtn1")), QRect(517, 125, 50, 41));
+    EXPECT_EQ(placeInWindow(vcl::qt::widgetOf(form), *widget("Panel1")), QRect(505, 64, 73, 113));
+    EXPECT_EQ(placeInWindow(vcl::qt::widgetOf(form), *widget("BitBtn1")), QRect(517, 125, 50, 41));
     EXPECT_EQ(form.Label1->Width(), 579);
     EXPECT_EQ(form.Label3->Width(), 561);
-    EXPECT_EQ(placeInWindow(*form.Handle(), *widget("Memo1")), QRect(16, 192, 561, 201));
+    EXPECT_EQ(placeInWindow(vcl::qt::widgetOf(form), *widget("Memo1")), QRect(16, 192, 561, 201));
     EXPECT_EQ(form.Image1->Width(), 594);
     EXPECT_EQ(form.Image1->Height(), 487);
-    EXPECT_EQ(placeInWindow(*form.Handle(), *widget("Button16")), QRect(156, 104, 33, 33));
+    EXPECT_EQ(placeInWindow(vcl::qt::widgetOf(form), *widget("Button16")), QRect(156, 104, 33, 33));
 }

@@ -3,8 +3,10 @@
 // pictures come from their scale-2 companions and are not enlarged, and the
 // stripes and the panel's bevel leave no hairline gaps at any scale. The
 // window icon has images for dense screens.
+#include "vcl/qt/NativeWidget.h"
 #include "WindowFixture.h"
-#include "vcl/qt/Resources.h"
+#include "vcl/Graphics.h"
+#include "vcl/qt/Image.h"
 
 using vcl::operator""_cp1251;
 
@@ -18,9 +20,9 @@ int device(int logical, qreal ratio) { return qRound(logical * ratio); }
 }  // namespace
 
 TEST_F(MainWindowTest, LayoutAndPointerStayInLogicalPixels) {
-    const qreal ratio = form.Handle()->devicePixelRatio();
+    const qreal ratio = vcl::qt::widgetOf(form).devicePixelRatio();
     EXPECT_GT(ratio, 1.0);
-    EXPECT_EQ(form.Handle()->size(), QSize(592, 485));
+    EXPECT_EQ(vcl::qt::widgetOf(form).size(), QSize(592, 485));
     EXPECT_EQ(widget("Panel1")->geometry(), QRect(503, 64, 73, 113));
     EXPECT_EQ(widget("BitBtn1")->geometry(), QRect(12, 61, 50, 41));
     EXPECT_EQ(widget("Memo1")->geometry(), QRect(16, 192, 561, 201));
@@ -38,7 +40,7 @@ TEST_F(MainWindowTest, LayoutAndPointerStayInLogicalPixels) {
 // Down a column through the three stripes every device pixel is white, blue
 // or red, in that order, with nothing of the background between them.
 TEST_F(MainWindowTest, StripesMeetWithoutGaps) {
-    const qreal ratio = form.Handle()->devicePixelRatio();
+    const qreal ratio = vcl::qt::widgetOf(form).devicePixelRatio();
     moveTo({100, 440});  // repaints the status stripe alone, as a pointer move does
     const QImage shown = grab();
     const QRgb order[] = {qRgb(255, 255, 255), qRgb(0, 0, 255), qRgb(255, 0, 0)};
@@ -73,15 +75,15 @@ TEST_F(MainWindowTest, PanelBevelReachesItsEdge) {
 
 // The window icon offers sizes for dense screens beside the icon's own.
 TEST_F(MainWindowTest, WindowIconHasImagesAbove48Pixels) {
-    const QList<QSize> sizes = form.Handle()->windowIcon().availableSizes();
+    const QList<QSize> sizes = vcl::qt::widgetOf(form).windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 64, 96}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 // At scale 2 the background's visible pixels are those of background@2x.jpg,
 // one for one, up to the last visible one.
 TEST_F(MainWindowTest, BackgroundComesFromThePictureAt2x) {
-    ASSERT_EQ(form.Handle()->devicePixelRatio(), 2.0);
-    const QImage picture = vcl::qt::loadPicture(":/pictures/background@2x.jpg");
+    ASSERT_EQ(vcl::qt::widgetOf(form).devicePixelRatio(), 2.0);
+    const QImage picture = vcl::qt::toQImage(vcl::loadPicture(":/pictures/background@2x.jpg"));
     ASSERT_EQ(picture.size(), QSize(1200, 1024));
     const QImage shown = grab();
     for (const QPoint p : {QPoint(0, 0), QPoint(1, 201), QPoint(7, 601), QPoint(1183, 969), QPoint(1183, 400)})
@@ -93,8 +95,8 @@ TEST_F(MainWindowTest, BackgroundComesFromThePictureAt2x) {
 // glyph's pixels: some 2 x 2 blocks on the scale-1 pixel grid are not of one
 // colour, which an enlarged scale-1 glyph could not show.
 TEST_F(MainWindowTest, GlyphComesFromThePictureAt2xUnenlarged) {
-    ASSERT_EQ(form.Handle()->devicePixelRatio(), 2.0);
-    const QImage glyph = vcl::qt::loadPicture(":/pictures/close-glyph@2x.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vcl::qt::widgetOf(form).devicePixelRatio(), 2.0);
+    const QImage glyph = vcl::qt::toQImage(vcl::loadPicture(":/pictures/close-glyph@2x.bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(glyph.size(), QSize(60, 60));
     const QImage shown = widget("BitBtn1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin(20, 12);  // the logical place 10, 6

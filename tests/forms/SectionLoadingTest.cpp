@@ -1,5 +1,6 @@
 // Clicking a section key: caption, load, first-line check, the warning state
 // and the failures, seen through the main window.
+#include "vcl/qt/NativeWidget.h"
 #include "FailureReports.h"
 #include "SectionTable.h"
 #include "WindowFixture.h"
@@ -27,7 +28,7 @@ protected:
     std::vector<FailureReport> clickReporting(std::string_view keyName) {
         return failureReportsDuring([&] { click(keyName); });
     }
-    QPlainTextEdit& box() { return *static_cast<QPlainTextEdit*>(form.Memo1->Handle()); }
+    QPlainTextEdit& box() { return *static_cast<QPlainTextEdit*>(&vcl::qt::widgetOf(*form.Memo1)); }
 
     static std::string sectionFile(std::size_t section, std::string_view rest = "\r\nentry") {
         return std::string(kSections[section].expectedFirstLine) + std::string(rest);

@@ -1,5 +1,6 @@
 // The program's life: start-up order, the close road through the About box,
 // and the exit status.
+#include "vcl/qt/NativeWidget.h"
 #include "About.h"
 #include "Main.h"
 #include "Program.h"
@@ -32,16 +33,16 @@ TEST(Startup, MainWindowFirstAboutBoxHiddenClosingEndsWithStatusZero) {
 
     QTimer::singleShot(0, [&] {
         seen.mainIsFirst = application.MainForm() == Mainbox && Aboutbox != nullptr;
-        seen.mainShown = Mainbox->Handle()->isVisible();
-        seen.aboutHidden = !Aboutbox->Handle()->isVisible();
+        seen.mainShown = vcl::qt::widgetOf(*Mainbox).isVisible();
+        seen.aboutHidden = !vcl::qt::widgetOf(*Aboutbox).isVisible();
         Mainbox->SetCaption("Kvarzel Slang Dictionary - Смайлики"_cp1251);
         QTimer::singleShot(0, [&] {
-            seen.aboutShownModally = Aboutbox->Handle()->isVisible() && QApplication::activeModalWidget() == Aboutbox->Handle();
-            seen.mainDisabledUnderAbout = Mainbox->Handle()->isVisible() && Mainbox->Handle()->windowHandle() &&
-                                          QGuiApplication::modalWindow() == Aboutbox->Handle()->windowHandle();
-            seen.titleWhileAbout = vcl::qt::fromQString(Mainbox->Handle()->windowTitle());
-            const QRect main = Mainbox->Handle()->frameGeometry();
-            seen.aboutOffset = Aboutbox->Handle()->frameGeometry().topLeft() - main.topLeft();
+            seen.aboutShownModally = vcl::qt::widgetOf(*Aboutbox).isVisible() && QApplication::activeModalWidget() == (&vcl::qt::widgetOf(*Aboutbox));
+            seen.mainDisabledUnderAbout = vcl::qt::widgetOf(*Mainbox).isVisible() && vcl::qt::widgetOf(*Mainbox).windowHandle() &&
+                                          QGuiApplication::modalWindow() == vcl::qt::widgetOf(*Aboutbox).windowHandle();
+            seen.titleWhileAbout = vcl::qt::fromQString(vcl::qt::widgetOf(*Mainbox).windowTitle());
+            const QRect main = vcl::qt::widgetOf(*Mainbox).frameGeometry();
+            seen.aboutOffset = vcl::qt::widgetOf(*Aboutbox).frameGeometry().topLeft() - main.topLeft();
             seen.expectedAboutOffset = QPoint((main.width() - 569) / 2, (main.height() - 341) / 2);
             Aboutbox->Button1->Click();
         });

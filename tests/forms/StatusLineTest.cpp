@@ -1,5 +1,6 @@
 // The status line follows the pointer by the window's stacking; the title
 // toggles the text box; closing turns the window into the closing display.
+#include "vcl/qt/NativeWidget.h"
 #include "About.h"
 #include "WindowFixture.h"
 
@@ -109,7 +110,7 @@ TEST_F(MainWindowTest, SettingTheShownTextRepaintsNothing) {
             return false;
         }
     } counter(QRect(16, 430, 561, 20));
-    form.Handle()->installEventFilter(&counter);
+    vcl::qt::widgetOf(form).installEventFilter(&counter);
     moveTo(kOnBackground);
     moveTo(kOnTitle);
     ASSERT_EQ(status(), kTitle);
@@ -119,7 +120,7 @@ TEST_F(MainWindowTest, SettingTheShownTextRepaintsNothing) {
     counter.stripeOnly = 0;
     for (int i = 1; i <= 5; ++i) moveTo(kOnTitle + QPoint(i, 0));
     QCoreApplication::processEvents();
-    form.Handle()->removeEventFilter(&counter);
+    vcl::qt::widgetOf(form).removeEventFilter(&counter);
     EXPECT_EQ(counter.stripeOnly, 0);
 }
 
@@ -139,14 +140,14 @@ ClosingDisplay closeAndLook(TMainbox& form) {
     Aboutbox = &about;
     ClosingDisplay seen{};
     QTimer::singleShot(0, [&] {
-        seen = {form.Image1->Visible(), vcl::qt::fromQString(form.Handle()->windowTitle()), form.Label1->Caption(),
-                form.Label3->Caption(), about.Handle()->isVisible()};
+        seen = {form.Image1->Visible(), vcl::qt::fromQString(vcl::qt::widgetOf(form).windowTitle()), form.Label1->Caption(),
+                form.Label3->Caption(), vcl::qt::widgetOf(about).isVisible()};
         about.Button1->Click();
     });
     vcl::TCloseAction action = vcl::TCloseAction::caHide;
     form.FormClose(&form, action);
     EXPECT_EQ(action, vcl::TCloseAction::caHide);
-    EXPECT_FALSE(about.Handle()->isVisible());
+    EXPECT_FALSE(vcl::qt::widgetOf(about).isVisible());
     Aboutbox = nullptr;
     return seen;
 }

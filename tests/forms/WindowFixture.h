@@ -2,6 +2,7 @@
 // way a user would: through the window, so Qt's own hit-testing decides.
 #pragma once
 
+#include "vcl/qt/NativeWidget.h"
 #include "Main.h"
 #include "vcl/qt/Text.h"
 
@@ -31,13 +32,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
     }
 
-    QWindow* window() { return form.Handle()->windowHandle(); }
-    QWidget* widget(const char* name) { return form.Handle()->findChild<QWidget*>(name); }
+    QWindow* window() { return vcl::qt::widgetOf(form).windowHandle(); }
+    QWidget* widget(const char* name) { return vcl::qt::widgetOf(form).findChild<QWidget*>(name); }
     void moveTo(QPoint point) { QTest::mouseMove(window(), point); }
     void clickAt(QPoint point) { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }
-    QImage grab() { return form.Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage grab() { return vcl::qt::widgetOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32); }
     vcl::AnsiString status() const { return form.Label3->Caption(); }
-    vcl::AnsiString caption() const { return vcl::qt::fromQString(form.Handle()->windowTitle()); }
+    vcl::AnsiString caption() const { return vcl::qt::fromQString(vcl::qt::widgetOf(form).windowTitle()); }
 
     // Whether any pixel of a rectangle of the window is pure yellow.
     bool hasYellow(const QImage& image, QRect area) const {

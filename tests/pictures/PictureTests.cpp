@@ -2,9 +2,9 @@
 // draws, they have the formats the windows expect, and the program's JPEG
 // decoder reads them (and rejects damaged data without crashing).
 
-#include "vcl/qt/BitmapImage.h"
-#include "vcl/qt/JpegImage.h"
-#include "vcl/qt/Resources.h"
+#include "vcl/pictures/Bitmap.h"
+#include "vcl/pictures/Jpeg.h"
+#include "vcl/qt/Image.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -61,6 +61,31 @@ unsigned le16(const QByteArray& b, qsizetype at) { return u8(b, at) | u8(b, at +
 std::uint32_t le32(const QByteArray& b, qsizetype at) { return le16(b, at) | std::uint32_t(le16(b, at + 2)) << 16; }
 std::int32_t les32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(le32(b, at)); }
 unsigned be16(const QByteArray& b, qsizetype at) { return u8(b, at) << 8 | u8(b, at + 1); }
+
+std::span<const unsigned char> bytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+// The decoders' pictures as Qt's, for comparing with Qt's own readers.
+QImage decodeJpeg(const QByteArray& bytes) { return vcl::qt::toQImage(vcl::decodeJpeg(bytesOf(bytes))); }
+QImage decodeBitmap(const QByteArray& bytes) { return vcl::qt::toQImage(vcl::decodeBitmap(bytesOf(bytes))); }
+std::vector<QImage> decodeIcon(const QByteArray& bytes) {
+    std::vector<QImage> images;
+    for (const vcl::TPixelBuffer& picture : vcl::decodeIcon(bytesOf(bytes))) images.push_back(vcl::qt::toQImage(picture));
+    return images;
+}
+
+// Copies the bands of a JPEG's `area` into `canvas`, the picture's top-left
+// corner at `origin`, as a paint would draw them.
+bool paintJpeg(QImage& canvas, QPoint origin, QRect area, const QByteArray& bytes) {
+    return vcl::decodeJpegArea(bytesOf(bytes), {area.x(), area.y(), area.width(), area.height()},
+                               [&](const vcl::TPixelBuffer& band, const vcl::TBounds& source, vcl::TPoint at) {
+                                   for (int y = 0; y < source.Height; ++y)
+                                       for (int x = 0; x < source.Width; ++x)
+                                           canvas.setPixel(origin.x() + at.X + x, origin.y() + at.Y + y,
+                                                           band.At(source.Left + x, source.Top + y));
+                               });
+}
 
 // Bytes per row of a bottom-up Windows bitmap.
 int stride(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
@@ -206,8 +231,8 @@ private slots:
     }
     void pictureAt2xShowsTheSamePicture() {
         QFETCH(QString, name);
-        const QImage small = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + ".jpg")));
-        const QImage large = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + "@2x.jpg")));
+        const QImage small = decodeJpeg((readAll(pictures + '/' + name + ".jpg")));
+        const QImage large = decodeJpeg((readAll(pictures + '/' + name + "@2x.jpg")));
         QCOMPARE(large.size(), small.size() * 2);
         const QImage reduced = large.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double difference = 0;
@@ -229,8 +254,8 @@ private slots:
     }
     void glyphAt2xKeepsTheGround() {
         QFETCH(QString, name);
-        const QImage small = vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + ".bmp")));
-        const QImage large = vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(readAll(pictures + '/' + name + "@2x.bmp")));
+        const QImage small = decodeBitmap((readAll(pictures + '/' + name + ".bmp")));
+        const QImage large = decodeBitmap((readAll(pictures + '/' + name + "@2x.bmp")));
         QCOMPARE(large.size(), QSize(60, 60));
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x) {
@@ -333,7 +358,7 @@ private slots:
         const QByteArray b = readAll(pictures + "/app@2x.ico");
         QVERIFY(b.size() > 6);
         QCOMPARE(le16(b, 4), 3u);
-        const std::vector<QImage> ours = vcl::qt::decodeIcon(vcl::qt::unsignedBytes(b));
+        const std::vector<QImage> ours = decodeIcon((b));
         QCOMPARE(ours.size(), std::size_t(3));
         QImageReader reader(pictures + "/app@2x.ico");
         for (int i = 0; i < 3; ++i) {
@@ -364,7 +389,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         const QByteArray data = readAll(pictures + '/' + name);
-        const QImage decoded = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(data));
+        const QImage decoded = decodeJpeg((data));
         QCOMPARE(decoded.size(), size);
         const QImage reference = QImage::fromData(data, "JPEG");
         QCOMPARE(reference.size(), size);
@@ -398,14 +423,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, area);
         const QByteArray data = readAll(pictures + '/' + name);
-        const QImage whole = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(data));
+        const QImage whole = decodeJpeg((data));
         const QPoint origin(10, 10);
         const QRgb untouched = qRgb(1, 2, 3);
         QImage canvas(whole.size() + QSize(20, 20), QImage::Format_RGB32);
         canvas.fill(untouched);
-        QPainter painter(&canvas);
-        QVERIFY(vcl::qt::paintJpeg(painter, origin, area, vcl::qt::unsignedBytes(data)));
-        painter.end();
+        QVERIFY(paintJpeg(canvas, origin, area, data));
         const QRect drawn = area.intersected(whole.rect()).translated(origin);
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {
@@ -443,7 +466,7 @@ private slots:
     }
     void bitmapDecoderMatchesQtsReader() {
         QFETCH(QByteArray, bitmap);
-        const QImage ours = vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(bitmap));
+        const QImage ours = decodeBitmap((bitmap));
         const QImage qts = QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!qts.isNull());
         QCOMPARE(ours, qts);
@@ -466,7 +489,7 @@ private slots:
     void iconDecoderKeepsTheDeepestBitmapOfEachSize() {
         QFETCH(QByteArray, icon);
         QFETCH(int, bits);
-        const std::vector<QImage> ours = vcl::qt::decodeIcon(vcl::qt::unsignedBytes(icon));
+        const std::vector<QImage> ours = decodeIcon((icon));
         QCOMPARE(ours.size(), std::size_t(3));
         for (std::size_t i = 0; i < ours.size(); ++i) {
             const int size = 16 * int(i + 1);
@@ -486,11 +509,11 @@ private slots:
     void bitmapAndIconDecodersSurviveEveryCut() {
         const QByteArray bitmap = readAll(pictures + "/close-glyph.bmp");
         for (qsizetype length = 0; length < bitmap.size(); ++length)
-            QVERIFY2(vcl::qt::decodeBitmap(vcl::qt::unsignedBytes(bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
+            QVERIFY2(decodeBitmap((bitmap.left(length))).isNull(), qPrintable(QString("cut at %1").arg(length)));
         const QByteArray icon = readAll(pictures + "/app.ico");
-        const std::vector<QImage> whole = vcl::qt::decodeIcon(vcl::qt::unsignedBytes(icon));
+        const std::vector<QImage> whole = decodeIcon((icon));
         for (qsizetype length = 0; length < icon.size(); ++length)
-            for (const QImage& picture : vcl::qt::decodeIcon(vcl::qt::unsignedBytes(icon.left(length))))
+            for (const QImage& picture : decodeIcon((icon.left(length))))
                 QVERIFY2(picture == whole[std::size_t(picture.width() / 16 - 1)],
                          qPrintable(QString("cut at %1").arg(length)));
     }
@@ -498,7 +521,7 @@ private slots:
     // The About box's panel and button cover the logo's lower corners; no
     // letter may hide there.
     void logoLeavesCoveredCornersBlack() {
-        const QImage logo = vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(readAll(pictures + "/logo.jpg")));
+        const QImage logo = decodeJpeg((readAll(pictures + "/logo.jpg")));
         QVERIFY(!logo.isNull());
         for (const QRect covered : {QRect(8, 104, 98, 71), QRect(376, 104, 98, 71)})
             for (int y = covered.top(); y <= covered.bottom(); ++y)
@@ -522,10 +545,9 @@ private slots:
     }
     void decoderRejectsDamagedData() {
         QFETCH(QByteArray, data);
-        QVERIFY(vcl::qt::decodeJpeg(vcl::qt::unsignedBytes(data)).isNull());
+        QVERIFY(decodeJpeg((data)).isNull());
         QImage canvas(600, 512, QImage::Format_RGB32);
-        QPainter painter(&canvas);
-        QVERIFY(!vcl::qt::paintJpeg(painter, {}, canvas.rect(), vcl::qt::unsignedBytes(data)));
+        QVERIFY(!paintJpeg(canvas, {}, canvas.rect(), data));
     }
 };
 

@@ -5,7 +5,6 @@
 #include "Text.h"
 #include "Surface.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAccessibleWidget>
 #include <QRegion>
 #include <QWindow>
@@ -255,23 +254,12 @@ QAccessibleInterface* surfaceInterface(const QString& className, QObject* object
     return surface ? new SurfaceAccessible(*surface) : nullptr;
 }
 
-void reportChanges() {
-    for (SurfaceAccessible* surface : std::vector<SurfaceAccessible*>(surfaceInterfaces())) surface->reportChanges();
-}
-
-int handlerDepth = 0;
-
 }  // namespace
 
-void installAccessibility() {
-    QAccessible::installFactory(surfaceInterface);
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &reportChanges);
-}
+void installAccessibility() { QAccessible::installFactory(surfaceInterface); }
 
-AccessibilityBatch::AccessibilityBatch() { ++handlerDepth; }
-
-AccessibilityBatch::~AccessibilityBatch() {
-    if (--handlerDepth == 0) reportChanges();
+void reportAccessibilityChanges() {
+    for (SurfaceAccessible* surface : std::vector<SurfaceAccessible*>(surfaceInterfaces())) surface->reportChanges();
 }
 
 }  // namespace vcl::qt

@@ -1,27 +1,30 @@
 #include "FormWindow.h"
 
-#include "../Application.h"
+#include "../Forms.h"
+#include "Image.h"
 
 #include <QCloseEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
 namespace vcl::qt {
 
-FormWindow::FormWindow(TForm& form) : Surface(form, 0), form_(form) {}
+FormWindow::FormWindow(TForm& form) : Surface(form), form_(form) {}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides what a close request does; the window itself never
     // closes on its own.
     event->ignore();
-    runHandler([this] { form_.Close(); });
+    form_.CloseRequested();
 }
 
 // Placed before it is first shown, so the window appears where it belongs.
 // The native window is made only after that, with its transient parent: made
 // earlier, it would keep its first position in Qt's view of it.
 void FormWindow::setVisible(bool visible) {
-    const bool firstShow = visible && !placed_ && placementArea_;
+    const bool firstShow = visible && !placed_ && form_.Position() != TPosition::poDesigned;
     if (firstShow) place();
     if (visible && transientFor_) {
         winId();
@@ -36,17 +39,13 @@ QMargins FormWindow::frameMargins() const {
     return window ? window->frameMargins() : QMargins();
 }
 
-// The outer frame's top-left corner goes where the area asks, computed from
-// the outer size (client area plus frame) and raised to 0 if negative.
 void FormWindow::place() {
     placed_ = true;
-    const std::optional<QRect> area = placementArea_();
-    if (!area) return;
     const QMargins frame = frameMargins();
-    const int outerWidth = width() + frame.left() + frame.right();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    placedAt_ = QPoint(std::max(0, area->left() + (area->width() - outerWidth) / 2),
-                       std::max(0, area->top() + (area->height() - outerHeight) / 2));
+    const std::optional<TPoint> at = form_.FirstPlace(width() + frame.left() + frame.right(),
+                                                      height() + frame.top() + frame.bottom());
+    if (!at) return;
+    placedAt_ = QPoint(at->X, at->Y);
     move(placedAt_);
 }
 
@@ -70,5 +69,41 @@ void FormWindow::placeAgainOnceFramed() {
     placedWithFrame_ = frameMargins();
     watch->start();
 }
+
+NativeForm::NativeForm(TForm& form, std::string_view name)
+    : NativeWidget(std::make_unique<FormWindow>(form), name) {}
+
+void NativeForm::SetText(std::string_view text) { typed().setWindowTitle(toQString(text)); }
+
+void NativeForm::SetBorderStyle(TBorderStyle style) {
+    const Qt::WindowFlags flags = style == TBorderStyle::bsNone
+                                      ? Qt::Dialog | Qt::FramelessWindowHint
+                                      : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                            Qt::WindowCloseButtonHint;
+    typed().setWindowFlags(flags);
+}
+
+void NativeForm::SetFixedSize(int width, int height) { typed().setFixedSize(width, height); }
+
+void NativeForm::SetIcon(const std::vector<TPixelBuffer>& pictures) {
+    QIcon icon;
+    for (const TPixelBuffer& picture : pictures) icon.addPixmap(QPixmap::fromImage(toQImage(picture)));
+    typed().setWindowIcon(icon);
+}
+
+TBounds NativeForm::FrameBounds() const {
+    const QRect frame = typed().frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void NativeForm::BeginModal(TNativeForm* owner) {
+    typed().setWindowModality(Qt::ApplicationModal);
+    if (owner) typed().setTransientFor(&widgetOf(*owner));
+}
+
+void NativeForm::EndModal() { typed().setWindowModality(Qt::NonModal); }
+
+void NativeForm::Minimize() { typed().showMinimized(); }
 
 }  // namespace vcl::qt

@@ -1,14 +1,12 @@
-// A form's top-level window: every close request goes to the form's Close,
-// and the window centres itself in an area when first shown.
+// A form's top-level window: every close request goes to the form, and the
+// window places itself where the form asks when first shown.
 #pragma once
 
+#include "NativeWidget.h"
 #include "Surface.h"
 
 #include <QMargins>
 #include <QPoint>
-#include <QRect>
-#include <functional>
-#include <optional>
 
 namespace vcl {
 class TForm;
@@ -18,13 +16,8 @@ namespace vcl::qt {
 
 class FormWindow : public Surface {
 public:
-    // The area, in screen coordinates, that the window's outer frame is
-    // centred in; none leaves the window where the platform puts it.
-    using PlacementArea = std::function<std::optional<QRect>()>;
-
     explicit FormWindow(TForm& form);
 
-    void setPlacementArea(PlacementArea area) { placementArea_ = std::move(area); }
     // The window this one stays above once shown (a modal box over the main
     // window).
     void setTransientFor(QWidget* window) { transientFor_ = window; }
@@ -39,11 +32,25 @@ private:
     void placeAgainOnceFramed();
 
     TForm& form_;
-    PlacementArea placementArea_;
     QWidget* transientFor_ = nullptr;
     bool placed_ = false;
     QMargins placedWithFrame_;
     QPoint placedAt_;
+};
+
+// The form's native window for the framework.
+class NativeForm final : public NativeWidget<TNativeForm, FormWindow> {
+public:
+    NativeForm(TForm& form, std::string_view name);
+
+    void SetText(std::string_view text) override;
+    void SetBorderStyle(TBorderStyle style) override;
+    void SetFixedSize(int width, int height) override;
+    void SetIcon(const std::vector<TPixelBuffer>& pictures) override;
+    TBounds FrameBounds() const override;
+    void BeginModal(TNativeForm* owner) override;
+    void EndModal() override;
+    void Minimize() override;
 };
 
 }  // namespace vcl::qt

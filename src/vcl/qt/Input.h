@@ -1,8 +1,9 @@
-// Qt's input state in the framework's terms.
+// Qt's input in the framework's terms.
 #pragma once
 
 #include "../Types.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace vcl::qt {
@@ -18,6 +19,38 @@ inline TShiftState shiftStateOf(const QMouseEvent& event) {
     if (buttons & Qt::RightButton) state |= ssRight;
     if (buttons & Qt::MiddleButton) state |= ssMiddle;
     return TShiftState(state);
+}
+
+inline TMouseButton buttonOf(const QMouseEvent& event) {
+    switch (event.button()) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+
+// The framework's key for a key pressed with no modifier (the keypad's
+// counts as none); Other for anything else.
+inline TKey keyOf(const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier) return TKey::Other;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TKey::Enter;
+    case Qt::Key_Left:
+        return TKey::Left;
+    case Qt::Key_Up:
+        return TKey::Up;
+    case Qt::Key_Right:
+        return TKey::Right;
+    case Qt::Key_Down:
+        return TKey::Down;
+    default:
+        return TKey::Other;
+    }
 }
 
 }  // namespace vcl::qt

@@ -1,9 +1,8 @@
 #include "PushButton.h"
 
-#include "../Controls.h"
-#include "../Focus.h"
+#include "../Graphics.h"
+#include "Image.h"
 #include "Input.h"
-#include "ScaledPicture.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,26 +25,7 @@ void PushButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        click();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        selectNextControl(owner_, false);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        selectNextControl(owner_, true);
-        break;
-    default:
-        QPushButton::keyPressEvent(event);
-    }
+    if (!owner_.KeyDown(keyOf(*event))) QPushButton::keyPressEvent(event);
 }
 
 int PushButton::paintFace(QPainter& painter) const {
@@ -65,26 +45,9 @@ void PushButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
 }
 
-namespace {
-
-// The glyph with every pixel of its bottom-left colour made transparent.
-QImage withTransparentGround(const QImage& glyph) {
-    QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) return image;
-    const QRgb transparent = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] == transparent) line[x] = qRgba(0, 0, 0, 0);
-    }
-    return image;
-}
-
-}  // namespace
-
-void PictureButton::setGlyph(const QImage& glyph, const QImage& glyphAt2x) {
-    glyph_ = withTransparentGround(glyph);
-    glyphAt2x_ = withTransparentGround(glyphAt2x);
+void PictureButton::setGlyph(QImage glyph, QImage glyphAt2x) {
+    glyph_ = std::move(glyph);
+    glyphAt2x_ = std::move(glyphAt2x);
     update();
 }
 
@@ -98,6 +61,20 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const bool sharp = !glyphAt2x_.isNull() && wantsPictureAt2x(devicePixelRatio());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(place, sharp ? glyphAt2x_ : glyph_);
+}
+
+NativeButton::NativeButton(TWinControl& owner, std::string_view name, QWidget& parent)
+    : NativeWidget(std::make_unique<PushButton>(owner, &parent), name) {}
+
+void NativeButton::SetText(std::string_view text) { typed().setText(toQString(text)); }
+
+NativePictureButton::NativePictureButton(TWinControl& owner, std::string_view name, QWidget& parent)
+    : NativeWidget(std::make_unique<PictureButton>(owner, &parent), name) {}
+
+void NativePictureButton::SetText(std::string_view text) { typed().setText(toQString(text)); }
+
+void NativePictureButton::SetGlyph(TPixelBuffer glyph, TPixelBuffer glyphAt2x) {
+    typed().setGlyph(toQImage(glyph), toQImage(glyphAt2x));
 }
 
 }  // namespace vcl::qt

@@ -1,9 +1,10 @@
-// Push buttons: a click or Enter or Space while focused runs the owner's
-// OnClick; pointer moves reach its OnMouseMove; the arrow keys move the focus.
-// They are drawn as raised buttons with a two-pixel bevel, sunken while held,
+// Push buttons: a click (or Space) runs the owner's OnClick, pointer moves
+// reach its OnMouseMove, and keys go to the owner first. They are drawn as raised buttons with a two-pixel bevel, sunken while held,
 // like the panels: the same on every desktop, and a first frame of 38 buttons
 // needs none of the style's gradients and rounded shapes.
 #pragma once
+
+#include "NativeWidget.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -38,7 +39,7 @@ class PictureButton : public PushButton {
 public:
     using PushButton::PushButton;
     // `glyphAt2x` may be null: then `glyph` serves every screen.
-    void setGlyph(const QImage& glyph, const QImage& glyphAt2x);
+    void setGlyph(QImage glyph, QImage glyphAt2x);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +47,19 @@ protected:
 private:
     QImage glyph_;
     QImage glyphAt2x_;
+};
+
+class NativeButton final : public NativeWidget<TNativeWindow, PushButton> {
+public:
+    NativeButton(TWinControl& owner, std::string_view name, QWidget& parent);
+    void SetText(std::string_view text) override;
+};
+
+class NativePictureButton final : public NativeWidget<TNativePictureButton, PictureButton> {
+public:
+    NativePictureButton(TWinControl& owner, std::string_view name, QWidget& parent);
+    void SetText(std::string_view text) override;
+    void SetGlyph(TPixelBuffer glyph, TPixelBuffer glyphAt2x) override;
 };
 
 }  // namespace vcl::qt

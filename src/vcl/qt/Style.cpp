@@ -44,6 +44,10 @@ QColor colorOf(TColor color) {
         return QApplication::palette().color(QPalette::Button);
     case clWindowText:
         return QApplication::palette().color(QPalette::WindowText);
+    case clBtnHighlight:
+        return QApplication::palette().color(QPalette::Light);
+    case clBtnShadow:
+        return QApplication::palette().color(QPalette::Dark);
     default:
         return QColor::fromRgb(static_cast<QRgb>(color));
     }

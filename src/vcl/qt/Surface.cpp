@@ -1,19 +1,16 @@
 #include "Surface.h"
 
 #include "../Controls.h"
-#include "../Focus.h"
+#include "Canvas.h"
 #include "Input.h"
-#include "Style.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <iterator>
+#include <vector>
 
 namespace vcl::qt {
 
-Surface::Surface(TWinControl& owner, int bevelWidth, QWidget* parent)
-    : QWidget(parent), owner_(owner), bevelWidth_(bevelWidth) {
+Surface::Surface(TWinControl& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -21,84 +18,34 @@ Surface::Surface(TWinControl& owner, int bevelWidth, QWidget* parent)
 void Surface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const QRect area = rect();
-    painter.fillRect(area, colorOf(owner_.Color()));
-    if (bevelWidth_ > 0) {
-        const QColor light = palette().color(QPalette::Light);
-        const QColor dark = palette().color(QPalette::Dark);
-        // Bands filled up to the edge rather than lines along it: at a
-        // fractional scale a line falls short of the edge and leaves a
-        // hairline of face colour outside the bevel.
-        for (int i = 0; i < bevelWidth_; ++i) {
-            const QRectF edge = QRectF(area).adjusted(i, i, -i, -i);
-            painter.fillRect(QRectF(edge.left(), edge.top(), edge.width() - 1, 1), light);
-            painter.fillRect(QRectF(edge.left(), edge.top(), 1, edge.height() - 1), light);
-            painter.fillRect(QRectF(edge.left(), edge.bottom() - 1, edge.width(), 1), dark);
-            painter.fillRect(QRectF(edge.right() - 1, edge.top(), 1, edge.height()), dark);
-        }
-    }
-    const auto& drawn = owner_.DrawnControls();
-    const auto placeOf = [](const TGraphicControl& control) {
-        return QRect(control.Left(), control.Top(), control.Width(), control.Height());
-    };
-    for (auto it = drawn.begin(); it != drawn.end(); ++it) {
-        const TGraphicControl* control = *it;
-        if (!control->Visible()) continue;
-        const QRect place = placeOf(*control);
-        // Skipped where opaque controls drawn later hide all of it that the
-        // paint needs: a status change repaints the stripe, not the picture.
-        QRegion needed = event->region().intersected(place);
-        for (auto later = std::next(it); later != drawn.end() && !needed.isEmpty(); ++later)
-            if ((*later)->Visible() && (*later)->Opaque()) needed -= placeOf(**later);
-        if (needed.isEmpty()) continue;
-        painter.save();
-        painter.setClipRect(place, Qt::IntersectClip);
-        control->Paint(painter);
-        painter.restore();
-    }
-}
-
-TControl& Surface::receiverAt(QPoint point) const {
-    TGraphicControl* drawn = owner_.DrawnControlAt(point.x(), point.y());
-    return drawn ? static_cast<TControl&>(*drawn) : owner_;
+    std::vector<TBounds> dirty;
+    for (const QRect& part : event->region()) dirty.push_back({part.x(), part.y(), part.width(), part.height()});
+    Canvas canvas(painter);
+    owner_.PaintSurface(canvas, dirty);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
-    captured_ = &receiverAt(event->position().toPoint());
-    clickPending_ = event->button() == Qt::LeftButton;
+    const QPoint at = event->position().toPoint();
+    owner_.Pointer().Press(buttonOf(*event), false, at.x(), at.y());
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* event) {
-    captured_ = &receiverAt(event->position().toPoint());
-    clickPending_ = false;
+    const QPoint at = event->position().toPoint();
+    owner_.Pointer().Press(buttonOf(*event), true, at.x(), at.y());
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
-    TControl& receiver = (captured_ && event->buttons() != Qt::NoButton) ? *captured_ : receiverAt(point);
-    const QPoint local = &receiver == &owner_ ? point : point - QPoint(receiver.Left(), receiver.Top());
-    receiver.MouseMove(shiftStateOf(*event), local.x(), local.y());
+    const QPoint at = event->position().toPoint();
+    owner_.Pointer().Move(shiftStateOf(*event), at.x(), at.y());
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
-    TControl* pressed = captured_;
-    const bool click = clickPending_ && event->button() == Qt::LeftButton;
-    if (event->buttons() == Qt::NoButton) captured_ = nullptr;
-    clickPending_ = false;
-    if (click && pressed && pressed != &owner_ && &receiverAt(event->position().toPoint()) == pressed) pressed->Click();
+    const QPoint at = event->position().toPoint();
+    owner_.Pointer().Release(buttonOf(*event), shiftStateOf(*event), at.x(), at.y());
 }
 
-// A panel that holds the focus passes it on with the arrow keys and takes no
-// other key: Enter and Space do nothing there.
 void Surface::keyPressEvent(QKeyEvent* event) {
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    if (owner_.Parent() && plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up)) {
-        selectNextControl(owner_, false);
-    } else if (owner_.Parent() && plain && (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down)) {
-        selectNextControl(owner_, true);
-    } else {
-        QWidget::keyPressEvent(event);
-    }
+    if (!owner_.KeyDown(keyOf(*event))) QWidget::keyPressEvent(event);
 }
 
 }  // namespace vcl::qt

@@ -1,19 +1,16 @@
 // The surface of a windowed control that holds drawn controls (a form or a
-// panel): it paints them and routes the pointer to them.
+// panel): the framework paints it and routes the pointer on it.
 #pragma once
 
-#include <QWidget>
+#include "NativeWidget.h"
 
-namespace vcl {
-class TControl;
-class TWinControl;
-}
+#include <QWidget>
 
 namespace vcl::qt {
 
 class Surface : public QWidget {
 public:
-    Surface(TWinControl& owner, int bevelWidth, QWidget* parent = nullptr);
+    Surface(TWinControl& owner, QWidget* parent = nullptr);
 
     TWinControl& owner() const { return owner_; }
 
@@ -26,16 +23,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The topmost visible, enabled drawn control under a point, else the owner.
-    TControl& receiverAt(QPoint point) const;
-
     TWinControl& owner_;
-    int bevelWidth_;
-    // The control pressed keeps the pointer until the button is released.
-    TControl* captured_ = nullptr;
-    // A press and a release on the same control make a click; the second press
-    // of a double click does not.
-    bool clickPending_ = false;
+};
+
+// A panel's native window: a surface with nothing of its own to show as text.
+class NativePanel final : public NativeWidget<TNativeWindow, Surface> {
+public:
+    NativePanel(TWinControl& owner, std::string_view name, QWidget& parent)
+        : NativeWidget(std::make_unique<Surface>(owner, &parent), name) {}
+    void SetText(std::string_view) override {}
 };
 
 }  // namespace vcl::qt

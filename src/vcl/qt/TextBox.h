@@ -1,6 +1,8 @@
 // The read-only multi-line text box: no word wrap, a vertical scroll bar only.
 #pragma once
 
+#include "NativeWidget.h"
+
 #include <QPlainTextEdit>
 #include <memory>
 #include <string_view>
@@ -14,6 +16,12 @@ public:
     explicit TextBox(QWidget* parent);
     // Shows a Windows-1251 text whose line ends are CR LF, from its start.
     void showText(std::string_view text);
+};
+
+class NativeTextBox final : public NativeWidget<TNativeWindow, TextBox> {
+public:
+    NativeTextBox(std::string_view name, QWidget& parent, const TFont& font);
+    void SetText(std::string_view text) override;
 };
 
 }  // namespace vcl::qt

@@ -1,10 +1,10 @@
-#include "BitmapImage.h"
+#include "Bitmap.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 
-namespace vcl::qt {
+namespace vcl {
 namespace {
 
 constexpr std::uint32_t kInfoHeaderSize = 40;
@@ -87,9 +87,9 @@ std::optional<Dib> readDib(const Reader& in, std::size_t header, bool isIcon) {
     return dib;
 }
 
-// Decodes the colours (and, for an icon, the mask) of `dib`; null if the
+// Decodes the colours (and, for an icon, the mask) of `dib`; empty if the
 // bytes end too soon or a pixel names a colour the palette lacks.
-QImage decodeDib(const Reader& in, const Dib& dib, std::size_t pixels, bool isIcon) {
+TPixelBuffer decodeDib(const Reader& in, const Dib& dib, std::size_t pixels, bool isIcon) {
     const std::size_t stride = strideOf(dib.width, dib.bitsPerPixel);
     const std::size_t maskStride = strideOf(dib.width, 1);
     const auto rows = static_cast<std::size_t>(dib.height);
@@ -97,15 +97,13 @@ QImage decodeDib(const Reader& in, const Dib& dib, std::size_t pixels, bool isIc
     if (!in.has(dib.palette, pixels - dib.palette) || !in.has(pixels, stride * rows) || (isIcon && !in.has(maskAt, maskStride * rows)))
         return {};
     const std::span<const unsigned char> bytes = in.bytes();
-    QImage image(static_cast<int>(dib.width), static_cast<int>(dib.height), isIcon ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
+    TPixelBuffer image(static_cast<int>(dib.width), static_cast<int>(dib.height), isIcon);
     bool anyAlpha = false;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto storedRow = static_cast<std::size_t>(dib.topDown ? y : image.height() - 1 - y);
+    for (int y = 0; y < image.Height; ++y) {
+        const auto storedRow = static_cast<std::size_t>(dib.topDown ? y : image.Height - 1 - y);
         const unsigned char* row = bytes.data() + pixels + storedRow * stride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        std::uint32_t* out = image.Row(y);
+        for (int x = 0; x < image.Width; ++x) {
             const unsigned char* colour = nullptr;
             int alpha = 255;
             if (dib.bitsPerPixel >= 24) {
@@ -121,15 +119,15 @@ QImage decodeDib(const Reader& in, const Dib& dib, std::size_t pixels, bool isIc
                     return {};
                 colour = bytes.data() + dib.palette + std::size_t{4} * index;
             }
-            out[x] = qRgba(colour[2], colour[1], colour[0], alpha);
+            out[x] = argb(static_cast<unsigned>(alpha), colour[2], colour[1], colour[0]);
         }
     }
     if (!isIcon || anyAlpha)
         return image;
-    for (int y = 0; y < image.height(); ++y) {
-        const unsigned char* mask = bytes.data() + maskAt + static_cast<std::size_t>(image.height() - 1 - y) * maskStride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.Height; ++y) {
+        const unsigned char* mask = bytes.data() + maskAt + static_cast<std::size_t>(image.Height - 1 - y) * maskStride;
+        std::uint32_t* out = image.Row(y);
+        for (int x = 0; x < image.Width; ++x)
             out[x] = (mask[x / 8] & (0x80 >> (x % 8))) ? 0 : out[x] | 0xFF000000u;
     }
     return image;
@@ -137,7 +135,7 @@ QImage decodeDib(const Reader& in, const Dib& dib, std::size_t pixels, bool isIc
 
 } // namespace
 
-QImage decodeBitmap(std::span<const unsigned char> bytes) {
+TPixelBuffer decodeBitmap(std::span<const unsigned char> bytes) {
     const Reader in(bytes);
     constexpr std::size_t kFileHeaderSize = 14;
     if (in.u8(0) != 'B' || in.u8(1) != 'M')
@@ -149,7 +147,7 @@ QImage decodeBitmap(std::span<const unsigned char> bytes) {
     return decodeDib(in, *dib, pixels, false);
 }
 
-std::vector<QImage> decodeIcon(std::span<const unsigned char> bytes) {
+std::vector<TPixelBuffer> decodeIcon(std::span<const unsigned char> bytes) {
     const Reader in(bytes);
     constexpr std::size_t kDirectorySize = 6;
     constexpr std::size_t kEntrySize = 16;
@@ -157,7 +155,7 @@ std::vector<QImage> decodeIcon(std::span<const unsigned char> bytes) {
     if (!in.ok() || in.u16(0) != 0 || in.u16(2) != 1)
         return {};
     // The deepest entry of each size, by width.
-    std::map<std::int64_t, std::pair<std::uint32_t, QImage>> best;
+    std::map<std::int64_t, std::pair<std::uint32_t, TPixelBuffer>> best;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t entry = kDirectorySize + kEntrySize * i;
         const std::size_t header = in.u32(entry + 12);
@@ -167,19 +165,19 @@ std::vector<QImage> decodeIcon(std::span<const unsigned char> bytes) {
         if (!dib)
             continue;
         auto& [depth, image] = best[dib->width];
-        if (!image.isNull() && depth >= dib->bitsPerPixel)
+        if (!image.Empty() && depth >= dib->bitsPerPixel)
             continue;
-        QImage decoded = decodeDib(in, *dib, dib->pixels, true);
-        if (decoded.isNull())
+        TPixelBuffer decoded = decodeDib(in, *dib, dib->pixels, true);
+        if (decoded.Empty())
             return {};
         depth = dib->bitsPerPixel;
         image = std::move(decoded);
     }
-    std::vector<QImage> images;
+    std::vector<TPixelBuffer> images;
     for (auto& [width, entry] : best)
-        if (!entry.second.isNull())
+        if (!entry.second.Empty())
             images.push_back(std::move(entry.second));
     return images;
 }
 
-} // namespace vcl::qt
+} // namespace vcl

@@ -1,13 +1,12 @@
-#include "JpegImage.h"
+#include "Jpeg.h"
 
-#include <QPainter>
 #include <bit>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
 #include <jpeglib.h>
 
-namespace vcl::qt {
+namespace vcl {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return;
@@ -25,8 +24,8 @@ struct ErrorManager {
 // after decoding; nothing is printed.
 void stayQuiet(j_common_ptr) {}
 
-// Pixels are decoded straight into QImage::Format_RGB32's layout, a native
-// 0xffRRGGBB word, so drawing them needs no conversion.
+// Pixels are decoded straight into TPixelBuffer's layout, a native 0xffRRGGBB
+// word, so drawing them needs no conversion.
 constexpr J_COLOR_SPACE kRgb32 = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 constexpr int kCropMargin = 16;
@@ -37,7 +36,7 @@ public:
     // Called once the rows and columns of `area` that lie in the picture are
     // known. The columns decoded are `width` from `left`: libjpeg widens a
     // crop to its block grid.
-    virtual bool begin(QSize picture, QRect area, int left, int width) = 0;
+    virtual bool begin(int pictureWidth, int pictureHeight, TBounds area, int left, int width) = 0;
     virtual JSAMPROW row(int y) = 0;
     virtual void end() {}
 
@@ -48,7 +47,7 @@ protected:
 // Decodes the rows and columns of `wanted` (the whole picture when null) into
 // `sink`. Holds only trivially destructible locals, so the long jump skips no
 // destructor.
-bool decodeRows(const unsigned char* data, unsigned long size, const QRect* wanted, RowSink* sink) {
+bool decodeRows(const unsigned char* data, unsigned long size, const TBounds* wanted, RowSink* sink) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -67,24 +66,25 @@ bool decodeRows(const unsigned char* data, unsigned long size, const QRect* want
     info.scale_denom = 1;
     jpeg_start_decompress(&info);
 
-    const QRect whole(0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    const QRect area = wanted ? wanted->intersected(whole) : whole;
+    const TBounds whole{0, 0, static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
+    const TBounds area = wanted ? intersection(*wanted, whole) : whole;
     bool ok = info.output_components == 4;
-    if (ok && area.isEmpty()) {
+    if (ok && area.Empty()) {
         jpeg_destroy_decompress(&info);
         return true;
     }
     // A crop's edge columns are smoothed as if they were the picture's edge
     // (chroma upsampling looks at neighbours), so a block's width more is
     // decoded on each side than is used.
-    const QRect cropped = area.adjusted(-kCropMargin, 0, kCropMargin, 0).intersected(whole);
-    JDIMENSION left = static_cast<JDIMENSION>(cropped.left());
-    JDIMENSION width = static_cast<JDIMENSION>(cropped.width());
+    const TBounds cropped =
+        intersection({area.Left - kCropMargin, area.Top, area.Width + 2 * kCropMargin, area.Height}, whole);
+    JDIMENSION left = static_cast<JDIMENSION>(cropped.Left);
+    JDIMENSION width = static_cast<JDIMENSION>(cropped.Width);
     if (ok && width < info.output_width)
         jpeg_crop_scanline(&info, &left, &width);
-    ok = ok && sink->begin(whole.size(), area, static_cast<int>(left), static_cast<int>(width));
-    const auto top = static_cast<JDIMENSION>(area.top());
-    const auto bottom = static_cast<JDIMENSION>(area.bottom() + 1);
+    ok = ok && sink->begin(whole.Width, whole.Height, area, static_cast<int>(left), static_cast<int>(width));
+    const auto top = static_cast<JDIMENSION>(area.Top);
+    const auto bottom = static_cast<JDIMENSION>(area.Bottom());
     if (ok && top > 0)
         ok = jpeg_skip_scanlines(&info, top) == top;
     while (ok && info.output_scanline < bottom) {
@@ -105,33 +105,33 @@ bool decodeRows(const unsigned char* data, unsigned long size, const QRect* want
 
 class PictureSink final : public RowSink {
 public:
-    bool begin(QSize picture, QRect, int, int) override {
-        image = QImage(picture, QImage::Format_RGB32);
-        return !image.isNull();
+    bool begin(int pictureWidth, int pictureHeight, TBounds, int, int) override {
+        image = TPixelBuffer(pictureWidth, pictureHeight, false);
+        return true;
     }
-    JSAMPROW row(int y) override { return image.scanLine(y); }
+    JSAMPROW row(int y) override { return reinterpret_cast<JSAMPROW>(image.Row(y)); }
 
-    QImage image;
+    TPixelBuffer image;
 };
 
-// Draws the rows as they come, a band at a time (16 rows is the tallest
-// block row a JPEG has), and only the columns asked for.
-class PaintSink final : public RowSink {
+// Hands the rows on as they come, a band at a time (16 rows is the tallest
+// block row a JPEG has), with only the columns asked for marked as the source.
+class BandSink final : public RowSink {
 public:
-    PaintSink(QPainter& painter, QPoint origin) : painter_(painter), origin_(origin) {}
+    explicit BandSink(const JpegBandSink& draw) : draw_(draw) {}
 
-    bool begin(QSize, QRect area, int left, int width) override {
+    bool begin(int, int, TBounds area, int left, int width) override {
         area_ = area;
         left_ = left;
-        band_ = QImage(width, kBandRows, QImage::Format_RGB32);
-        return !band_.isNull();
+        band_ = TPixelBuffer(width, kBandRows, false);
+        return true;
     }
     JSAMPROW row(int y) override {
         if (rows_ == kBandRows)
             flush();
         if (rows_ == 0)
             bandTop_ = y;
-        return band_.scanLine(rows_++);
+        return reinterpret_cast<JSAMPROW>(band_.Row(rows_++));
     }
     void end() override { flush(); }
 
@@ -139,14 +139,13 @@ private:
     static constexpr int kBandRows = 16;
 
     void flush() {
-        painter_.drawImage(origin_ + QPoint(area_.left(), bandTop_), band_, QRect(area_.left() - left_, 0, area_.width(), rows_));
+        draw_(band_, TBounds{area_.Left - left_, 0, area_.Width, rows_}, TPoint{area_.Left, bandTop_});
         rows_ = 0;
     }
 
-    QPainter& painter_;
-    QPoint origin_;
-    QRect area_;
-    QImage band_;
+    const JpegBandSink& draw_;
+    TBounds area_;
+    TPixelBuffer band_;
     int left_ = 0;
     int bandTop_ = 0;
     int rows_ = 0;
@@ -154,20 +153,20 @@ private:
 
 } // namespace
 
-QImage decodeJpeg(std::span<const unsigned char> bytes) {
+TPixelBuffer decodeJpeg(std::span<const unsigned char> bytes) {
     if (bytes.empty())
         return {};
     PictureSink sink;
     if (!decodeRows(bytes.data(), static_cast<unsigned long>(bytes.size()), nullptr, &sink))
         return {};
-    return sink.image;
+    return std::move(sink.image);
 }
 
-bool paintJpeg(QPainter& painter, QPoint origin, QRect area, std::span<const unsigned char> bytes) {
+bool decodeJpegArea(std::span<const unsigned char> bytes, const TBounds& area, const JpegBandSink& draw) {
     if (bytes.empty())
         return false;
-    PaintSink sink(painter, origin);
+    BandSink sink(draw);
     return decodeRows(bytes.data(), static_cast<unsigned long>(bytes.size()), &area, &sink);
 }
 
-} // namespace vcl::qt
+} // namespace vcl

@@ -1,0 +1,165 @@
+#include "WidgetSet.h"
+
+#include "../Application.h"
+#include "Accessibility.h"
+#include "FirstFrameReport.h"
+#include "FontConfigurationLoad.h"
+#include "FormWindow.h"
+#include "PushButton.h"
+#include "Surface.h"
+#include "Text.h"
+#include "TextBox.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QResource>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vcl {
+
+std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv) {
+    return std::make_unique<qt::WidgetSet>(argc, argv);
+}
+
+}  // namespace vcl
+
+namespace vcl::qt {
+
+namespace {
+
+// Qt's own failure to reach a display ends the process with a toolkit message;
+// say plainly what is missing instead.
+void requireDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool wantsX11OrWayland = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+    if (wantsX11OrWayland && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("No graphical display was found (DISPLAY is not set), so the dictionary cannot show its window; "
+                   "run it under a virtual display instead, for example: xvfb-run -a ./slang-dictionary\n",
+                   stderr);
+        std::exit(1);
+    }
+}
+
+int endSignalChannel[2] = {-1, -1};
+
+void forwardEndSignal(int) {
+    const char signalled = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endSignalChannel[1], &signalled, 1);
+}
+
+// A request to end the session (SIGTERM, SIGHUP, SIGINT) ends the event loop
+// at once, without the close handlers: nothing objects to it.
+void endOnSignals(QApplication& toolkit) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endSignalChannel) != 0) return;
+    auto* notifier = new QSocketNotifier(endSignalChannel[0], QSocketNotifier::Read, &toolkit);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+    struct sigaction action {};
+    action.sa_handler = forwardEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+}
+
+class ModalLoop final : public TEventLoop {
+public:
+    void Run() override { loop_.exec(QEventLoop::DialogExec); }
+    void Exit() override { loop_.exit(); }
+
+private:
+    QEventLoop loop_;
+};
+
+}  // namespace
+
+WidgetSet::WidgetSet(int& argc, char** argv) {
+    requireDisplay();
+    {
+        const FontConfigurationLoad fonts;
+        toolkit_ = std::make_unique<QApplication>(argc, argv);
+    }
+    installAccessibility();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &eventLoopIdle);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    endOnSignals(*toolkit_);
+    FirstFrameReport::installIfAsked(*toolkit_);
+}
+
+WidgetSet::~WidgetSet() = default;
+
+std::unique_ptr<TNativeForm> WidgetSet::CreateForm(TForm& form, std::string_view name) {
+    return std::make_unique<NativeForm>(form, name);
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreatePanel(TWinControl& panel, std::string_view name,
+                                                      TNativeWindow& parent) {
+    return std::make_unique<NativePanel>(panel, name, widgetOf(parent));
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreateButton(TWinControl& button, std::string_view name,
+                                                       TNativeWindow& parent) {
+    return std::make_unique<NativeButton>(button, name, widgetOf(parent));
+}
+
+std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl& button, std::string_view name,
+                                                                     TNativeWindow& parent) {
+    return std::make_unique<NativePictureButton>(button, name, widgetOf(parent));
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl&, std::string_view name, TNativeWindow& parent,
+                                                        const TFont& font) {
+    return std::make_unique<NativeTextBox>(name, widgetOf(parent), font);
+}
+
+// Never the display name: on X11 Qt would append it to every window title.
+void WidgetSet::SetApplicationTitle(std::string_view title) { QCoreApplication::setApplicationName(toQString(title)); }
+
+void WidgetSet::Run() { QApplication::exec(); }
+
+// exit rather than quit: Qt's quit first asks every window to close, which
+// would run the main form's close handler a second time.
+void WidgetSet::Quit() {
+    QMetaObject::invokeMethod(toolkit_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+std::unique_ptr<TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<ModalLoop>(); }
+
+void WidgetSet::ShowErrorMessage(std::string_view title, std::string_view text) {
+    // Over the active window, so it shows on that window's monitor.
+    QMessageBox report(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok,
+                       QApplication::activeWindow());
+    report.setWindowModality(Qt::ApplicationModal);
+    report.exec();
+}
+
+void WidgetSet::ReleasePointerCapture() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+TBounds WidgetSet::PrimaryScreen() const {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.x(), screen.y(), screen.width(), screen.height()};
+}
+
+// Resources are stored uncompressed, so their bytes stay where the program
+// image holds them, with no copy.
+std::span<const unsigned char> WidgetSet::EmbeddedBytes(std::string_view name) const {
+    const QResource resource(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    return {resource.data(), static_cast<std::size_t>(resource.size())};
+}
+
+void WidgetSet::ReportAccessibilityChanges() { reportAccessibilityChanges(); }
+
+QWidget& widgetOf(TNativeWindow& native) { return dynamic_cast<WidgetHolder&>(native).widget(); }
+
+QWidget& widgetOf(const TWinControl& control) { return widgetOf(control.Handle()); }
+
+}  // namespace vcl::qt
