@@ -1,0 +1,69 @@
+#include "FakeWidgetSet.h"
+
+namespace fake {
+
+std::vector<std::string> Journal::starting(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& entry : entries)
+        if (entry.starts_with(prefix)) found.push_back(entry);
+    return found;
+}
+
+Record& recordOf(vcl::TNativeWindow& native) { return dynamic_cast<Record&>(native); }
+
+void Form::BeginModal(vcl::TNativeForm* owner) {
+    journal.add("begin modal " + name + (owner ? " over " + recordOf(*owner).name : ""));
+}
+
+namespace {
+
+class Loop final : public vcl::TEventLoop {
+public:
+    Loop(Journal& journal, const std::function<void()>& body) : journal_(journal), body_(body) {}
+    void Run() override {
+        journal_.add("modal loop");
+        if (body_) body_();
+    }
+    void Exit() override { journal_.add("exit modal loop"); }
+
+private:
+    Journal& journal_;
+    const std::function<void()>& body_;
+};
+
+}  // namespace
+
+std::unique_ptr<vcl::TNativeForm> WidgetSet::CreateForm(vcl::TForm&, std::string_view name) {
+    return std::make_unique<Form>(journal, name);
+}
+
+std::unique_ptr<vcl::TNativeWindow> WidgetSet::CreatePanel(vcl::TWinControl&, std::string_view name,
+                                                           vcl::TNativeWindow&) {
+    return std::make_unique<Native<vcl::TNativeWindow>>(journal, name);
+}
+
+std::unique_ptr<vcl::TNativeWindow> WidgetSet::CreateButton(vcl::TWinControl&, std::string_view name,
+                                                            vcl::TNativeWindow&) {
+    return std::make_unique<Native<vcl::TNativeWindow>>(journal, name);
+}
+
+std::unique_ptr<vcl::TNativePictureButton> WidgetSet::CreatePictureButton(vcl::TWinControl&, std::string_view name,
+                                                                          vcl::TNativeWindow&) {
+    return std::make_unique<PictureButton>(journal, name);
+}
+
+std::unique_ptr<vcl::TNativeWindow> WidgetSet::CreateTextBox(vcl::TWinControl&, std::string_view name,
+                                                             vcl::TNativeWindow&, const vcl::TFont&) {
+    return std::make_unique<Native<vcl::TNativeWindow>>(journal, name);
+}
+
+std::unique_ptr<vcl::TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<Loop>(journal, duringModalLoop); }
+
+}  // namespace fake
+
+namespace vcl {
+
+// The framework tests make their application with a fake widget set instead.
+std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**) { return std::make_unique<fake::WidgetSet>(); }
+
+}  // namespace vcl
