@@ -1,0 +1,257 @@
+// A Windows GUI program (wWinMain) that decodes the JPEG in its resources with
+// the statically linked libjpeg-turbo, paints it through GDI and shows it in a
+// window. Its exit status is 0 when every step gave what the sample holds;
+// otherwise it names the failed step on standard error.
+#include "JpegDecoder.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int sampleResource = 1;
+
+// The sample as the build draws it: 30 × 16, the left half one colour, the
+// right half another. Each point lies inside an 8 × 8 block of one colour, so
+// JPEG keeps it within a few steps.
+constexpr int sampleWidth = 30;
+constexpr int sampleHeight = 16;
+constexpr int tolerance = 8;
+struct SamplePoint {
+    int x;
+    int y;
+    std::uint8_t red, green, blue;
+};
+constexpr SamplePoint samplePoints[] = {
+    { 3, 3, 200, 30, 40 },
+    { 3, 12, 200, 30, 40 },
+    { 26, 3, 30, 80, 200 },
+    { 26, 12, 30, 80, 200 },
+};
+
+bool within(int actual, int expected)
+{
+    return std::abs(actual - expected) <= tolerance;
+}
+
+bool matches(std::uint8_t red, std::uint8_t green, std::uint8_t blue, const SamplePoint& point)
+{
+    return within(red, point.red) && within(green, point.green) && within(blue, point.blue);
+}
+
+// A GUI program has no console; Wine hands it the standard error it was
+// started with, which is where the test runner looks.
+void report(const std::wstring& text)
+{
+    const HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
+    if (output == nullptr || output == INVALID_HANDLE_VALUE)
+        return;
+    const std::wstring line = L"jpeg-window: " + text + L"\n";
+    const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), bytes.data(), size, nullptr, nullptr);
+    DWORD written = 0;
+    WriteFile(output, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+std::wstring widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+std::span<const std::uint8_t> resourceBytes(int id)
+{
+    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
+    if (found == nullptr)
+        return {};
+    const HGLOBAL loaded = LoadResource(nullptr, found);
+    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (data == nullptr)
+        return {};
+    return { static_cast<const std::uint8_t*>(data), SizeofResource(nullptr, found) };
+}
+
+// A 24-bit DIB wants BGR order and every row padded to four bytes; 30 pixels
+// make 90 bytes, so the sample exercises the padding.
+struct Dib {
+    BITMAPINFO info {};
+    std::vector<std::uint8_t> bits;
+};
+
+Dib toDib(const RgbImage& image)
+{
+    Dib dib;
+    const std::size_t stride = (static_cast<std::size_t>(image.width) * 3 + 3) & ~std::size_t { 3 };
+    dib.info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    dib.info.bmiHeader.biWidth = image.width;
+    dib.info.bmiHeader.biHeight = -image.height; // rows from the top
+    dib.info.bmiHeader.biPlanes = 1;
+    dib.info.bmiHeader.biBitCount = 24;
+    dib.info.bmiHeader.biCompression = BI_RGB;
+    dib.bits.assign(stride * static_cast<std::size_t>(image.height), 0);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* from = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3;
+        std::uint8_t* to = dib.bits.data() + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < image.width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    return dib;
+}
+
+void paint(HDC dc, const Dib& dib, int width, int height)
+{
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+        static_cast<UINT>(height), dib.bits.data(), &dib.info, DIB_RGB_COLORS);
+}
+
+// Paints the DIB onto a memory bitmap and reads the sample points back
+// through GDI.
+bool paintsSample(const Dib& dib, int width, int height)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    paint(memory, dib, width, height);
+    bool all = true;
+    for (const SamplePoint& point : samplePoints) {
+        const COLORREF colour = GetPixel(memory, point.x, point.y);
+        if (!matches(GetRValue(colour), GetGValue(colour), GetBValue(colour), point)) {
+            report(L"GDI shows the wrong colour at " + std::to_wstring(point.x) + L"," + std::to_wstring(point.y));
+            all = false;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return all;
+}
+
+struct Shown {
+    const Dib* dib;
+    int width;
+    int height;
+    bool painted = false;
+};
+
+LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* shown = reinterpret_cast<Shown*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        break;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC dc = BeginPaint(window, &ps);
+        if (shown != nullptr) {
+            paint(dc, *shown->dib, shown->width, shown->height);
+            shown->painted = true;
+        }
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Shows the picture in a window with a Cyrillic title, lets it paint once,
+// then closes it through the ordinary message loop.
+bool showsWindow(HINSTANCE instance, Shown& shown)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.lpszClassName = L"KvarzelJpegSmoke";
+    if (RegisterClassExW(&windowClass) == 0) {
+        report(L"RegisterClassExW failed");
+        return false;
+    }
+    RECT frame { 0, 0, shown.width, shown.height };
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Проба JPEG", WS_OVERLAPPEDWINDOW,
+        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+        nullptr, nullptr, instance, &shown);
+    if (window == nullptr) {
+        report(L"CreateWindowExW failed");
+        return false;
+    }
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    DestroyWindow(window);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    if (!shown.painted)
+        report(L"the window was never painted");
+    return shown.painted;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+{
+    const std::span<const std::uint8_t> bytes = resourceBytes(sampleResource);
+    if (bytes.empty()) {
+        report(L"the sample is missing from the resources");
+        return 1;
+    }
+
+    RgbImage image;
+    std::string error;
+    if (!decodeJpeg(bytes, image, error)) {
+        report(L"the sample does not decode: " + widen(error));
+        return 1;
+    }
+    if (image.width != sampleWidth || image.height != sampleHeight) {
+        report(L"the sample decodes as " + std::to_wstring(image.width) + L"×" + std::to_wstring(image.height));
+        return 1;
+    }
+    for (const SamplePoint& point : samplePoints) {
+        const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(point.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(point.x)) * 3;
+        if (!matches(pixel[0], pixel[1], pixel[2], point)) {
+            report(L"the decoded colour is wrong at " + std::to_wstring(point.x) + L"," + std::to_wstring(point.y));
+            return 1;
+        }
+    }
+
+    // Without its start-of-image marker the file must be refused, through
+    // libjpeg's error exit, not crash the program.
+    std::vector<std::uint8_t> damaged(bytes.begin(), bytes.end());
+    damaged[1] = 0;
+    RgbImage refused;
+    error.clear();
+    if (decodeJpeg(damaged, refused, error) || error.empty()) {
+        report(L"a JPEG without its start marker was accepted");
+        return 2;
+    }
+
+    const Dib dib = toDib(image);
+    if (!paintsSample(dib, image.width, image.height))
+        return 3;
+
+    Shown shown { &dib, image.width, image.height };
+    if (!showsWindow(instance, shown))
+        return 4;
+    return 0;
+}
