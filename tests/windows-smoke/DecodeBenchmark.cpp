@@ -1,9 +1,10 @@
-// Prints how long the cross-built libjpeg-turbo takes to decode a JPEG file.
+// Prints how long the program's decoder, over the cross-built libjpeg-turbo,
+// takes to decode a JPEG file into a pixel buffer.
 // Run it once as it is and once with JSIMD_FORCENONE=1, which makes
 // libjpeg-turbo leave its SIMD code unused, to see what the SIMD code gives.
 //
 //   decode-benchmark FILE [ROUNDS]
-#include "JpegDecoder.h"
+#include "vcl/pictures/Jpeg.h"
 
 #include <chrono>
 #include <cstdint>
@@ -28,21 +29,20 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    RgbImage image;
-    std::string error;
     // One decode first, so that the figures leave out first-touch costs.
-    if (!decodeJpeg(bytes, image, error)) {
-        std::fprintf(stderr, "decode-benchmark: %s\n", error.c_str());
+    vcl::TPixelBuffer image = vcl::decodeJpeg(bytes);
+    if (image.Empty()) {
+        std::fprintf(stderr, "decode-benchmark: %s is not a JPEG the decoder takes\n", argv[1]);
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < rounds; ++round)
-        decodeJpeg(bytes, image, error);
+        image = vcl::decodeJpeg(bytes);
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     const char* forced = std::getenv("JSIMD_FORCENONE");
     const double perDecode = spent.count() / rounds;
-    std::printf("%dx%d JPEG, %s: %.2f ms a decode, %.1f Mpixel/s (%d rounds)\n", image.width, image.height,
+    std::printf("%dx%d JPEG, %s: %.2f ms a decode, %.1f Mpixel/s (%d rounds)\n", image.Width, image.Height,
         forced != nullptr && std::string(forced) == "1" ? "SIMD off" : "SIMD on", perDecode,
-        static_cast<double>(image.width) * image.height / perDecode / 1000.0, rounds);
+        static_cast<double>(image.Width) * image.Height / perDecode / 1000.0, rounds);
     return 0;
 }

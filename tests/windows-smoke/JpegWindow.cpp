@@ -1,8 +1,9 @@
 // A Windows GUI program (wWinMain) that decodes the JPEG in its resources with
-// the statically linked libjpeg-turbo, paints it through GDI and shows it in a
-// window. Its exit status is 0 when every step gave what the sample holds;
-// otherwise it names the failed step on standard error.
-#include "JpegDecoder.h"
+// the program's own decoder over the statically linked libjpeg-turbo, hands
+// the decoded pixels to GDI unconverted and shows them in a window. Its exit
+// status is 0 when every step gave what the sample holds; otherwise it names
+// the failed step on standard error.
+#include "vcl/pictures/Jpeg.h"
 
 #include <windows.h>
 
@@ -44,6 +45,13 @@ bool matches(std::uint8_t red, std::uint8_t green, std::uint8_t blue, const Samp
     return within(red, point.red) && within(green, point.green) && within(blue, point.blue);
 }
 
+// A decoded pixel is a native 0xAARRGGBB word.
+bool matches(std::uint32_t pixel, const SamplePoint& point)
+{
+    return matches(static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+        static_cast<std::uint8_t>(pixel), point);
+}
+
 // A GUI program has no console; Wine hands it the standard error it was
 // started with, which is where the test runner looks.
 void report(const std::wstring& text)
@@ -59,11 +67,6 @@ void report(const std::wstring& text)
     WriteFile(output, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-std::wstring widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 std::span<const std::uint8_t> resourceBytes(int id)
 {
     const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
@@ -76,52 +79,32 @@ std::span<const std::uint8_t> resourceBytes(int id)
     return { static_cast<const std::uint8_t*>(data), SizeofResource(nullptr, found) };
 }
 
-// A 24-bit DIB wants BGR order and every row padded to four bytes; 30 pixels
-// make 90 bytes, so the sample exercises the padding.
-struct Dib {
+// A 32-bit DIB with rows from the top holds exactly what a pixel buffer
+// does: one word a pixel, blue, green and red in memory order, then a byte GDI
+// ignores, and no padding. GDI paints the buffer as it is.
+void paint(HDC dc, const vcl::TPixelBuffer& image)
+{
     BITMAPINFO info {};
-    std::vector<std::uint8_t> bits;
-};
-
-Dib toDib(const RgbImage& image)
-{
-    Dib dib;
-    const std::size_t stride = (static_cast<std::size_t>(image.width) * 3 + 3) & ~std::size_t { 3 };
-    dib.info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    dib.info.bmiHeader.biWidth = image.width;
-    dib.info.bmiHeader.biHeight = -image.height; // rows from the top
-    dib.info.bmiHeader.biPlanes = 1;
-    dib.info.bmiHeader.biBitCount = 24;
-    dib.info.bmiHeader.biCompression = BI_RGB;
-    dib.bits.assign(stride * static_cast<std::size_t>(image.height), 0);
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* from = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3;
-        std::uint8_t* to = dib.bits.data() + static_cast<std::size_t>(y) * stride;
-        for (int x = 0; x < image.width; ++x, from += 3, to += 3) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-        }
-    }
-    return dib;
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = image.Width;
+    info.bmiHeader.biHeight = -image.Height; // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(image.Width), static_cast<DWORD>(image.Height), 0, 0, 0,
+        static_cast<UINT>(image.Height), image.Pixels.data(), &info, DIB_RGB_COLORS);
 }
 
-void paint(HDC dc, const Dib& dib, int width, int height)
-{
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
-        static_cast<UINT>(height), dib.bits.data(), &dib.info, DIB_RGB_COLORS);
-}
-
-// Paints the DIB onto a memory bitmap and reads the sample points back
+// Paints the picture onto a memory bitmap and reads the sample points back
 // through GDI.
-bool paintsSample(const Dib& dib, int width, int height)
+bool paintsSample(const vcl::TPixelBuffer& image)
 {
     const HDC screen = GetDC(nullptr);
     const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, image.Width, image.Height);
     ReleaseDC(nullptr, screen);
     const HGDIOBJ previous = SelectObject(memory, bitmap);
-    paint(memory, dib, width, height);
+    paint(memory, image);
     bool all = true;
     for (const SamplePoint& point : samplePoints) {
         const COLORREF colour = GetPixel(memory, point.x, point.y);
@@ -137,9 +120,7 @@ bool paintsSample(const Dib& dib, int width, int height)
 }
 
 struct Shown {
-    const Dib* dib;
-    int width;
-    int height;
+    const vcl::TPixelBuffer* image;
     bool painted = false;
 };
 
@@ -156,7 +137,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         PAINTSTRUCT ps;
         const HDC dc = BeginPaint(window, &ps);
         if (shown != nullptr) {
-            paint(dc, *shown->dib, shown->width, shown->height);
+            paint(dc, *shown->image);
             shown->painted = true;
         }
         EndPaint(window, &ps);
@@ -185,7 +166,7 @@ bool showsWindow(HINSTANCE instance, Shown& shown)
         report(L"RegisterClassExW failed");
         return false;
     }
-    RECT frame { 0, 0, shown.width, shown.height };
+    RECT frame { 0, 0, shown.image->Width, shown.image->Height };
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
     const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Проба JPEG", WS_OVERLAPPEDWINDOW,
         CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
@@ -217,40 +198,36 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         return 1;
     }
 
-    RgbImage image;
-    std::string error;
-    if (!decodeJpeg(bytes, image, error)) {
-        report(L"the sample does not decode: " + widen(error));
+    const vcl::TPixelBuffer image = vcl::decodeJpeg(bytes);
+    if (image.Empty()) {
+        report(L"the sample does not decode");
         return 1;
     }
-    if (image.width != sampleWidth || image.height != sampleHeight) {
-        report(L"the sample decodes as " + std::to_wstring(image.width) + L"×" + std::to_wstring(image.height));
+    if (image.Width != sampleWidth || image.Height != sampleHeight) {
+        report(L"the sample decodes as " + std::to_wstring(image.Width) + L"×" + std::to_wstring(image.Height));
         return 1;
     }
     for (const SamplePoint& point : samplePoints) {
-        const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(point.y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(point.x)) * 3;
-        if (!matches(pixel[0], pixel[1], pixel[2], point)) {
+        if (!matches(image.At(point.x, point.y), point)) {
             report(L"the decoded colour is wrong at " + std::to_wstring(point.x) + L"," + std::to_wstring(point.y));
             return 1;
         }
     }
 
     // Without its start-of-image marker the file must be refused, through
-    // libjpeg's error exit, not crash the program.
+    // libjpeg's error exit and the decoder's long jump back, not crash the
+    // program.
     std::vector<std::uint8_t> damaged(bytes.begin(), bytes.end());
     damaged[1] = 0;
-    RgbImage refused;
-    error.clear();
-    if (decodeJpeg(damaged, refused, error) || error.empty()) {
+    if (!vcl::decodeJpeg(damaged).Empty()) {
         report(L"a JPEG without its start marker was accepted");
         return 2;
     }
 
-    const Dib dib = toDib(image);
-    if (!paintsSample(dib, image.width, image.height))
+    if (!paintsSample(image))
         return 3;
 
-    Shown shown { &dib, image.width, image.height };
+    Shown shown { &image };
     if (!showsWindow(instance, shown))
         return 4;
     return 0;
