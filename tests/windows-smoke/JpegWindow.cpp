@@ -17,9 +17,9 @@ namespace {
 
 constexpr int sampleResource = 1;
 
-// The sample as the build draws it: 30 × 16, the left half one colour, the
-// right half another. Each point lies inside an 8 × 8 block of one colour, so
-// JPEG keeps it within a few steps.
+// The sample as the build draws it: 30 × 16 in four quarters of different
+// colours, so that rows or columns in the wrong order show. Each point lies
+// inside an 8 × 8 block of one colour, so JPEG keeps it within a few steps.
 constexpr int sampleWidth = 30;
 constexpr int sampleHeight = 16;
 constexpr int tolerance = 8;
@@ -30,9 +30,9 @@ struct SamplePoint {
 };
 constexpr SamplePoint samplePoints[] = {
     { 3, 3, 200, 30, 40 },
-    { 3, 12, 200, 30, 40 },
     { 26, 3, 30, 80, 200 },
-    { 26, 12, 30, 80, 200 },
+    { 3, 12, 40, 170, 60 },
+    { 26, 12, 230, 200, 40 },
 };
 
 bool within(int actual, int expected)
