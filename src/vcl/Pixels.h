@@ -1,6 +1,7 @@
 // A picture as plain pixels: what the decoders produce and what a canvas draws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <csetjmp>
+#include <utility>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 
 #include <jpeglib.h>
