@@ -6,7 +6,9 @@
 #include "Focus.h"
 #include "TextBuffer.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace vcl {
 
@@ -68,11 +70,13 @@ void TMemo::replaceText(AnsiString text) {
     if (text.size() > kTextBoxCapacity || shape.lines > kTextBoxLineCapacity || shape.longestLine > kTextBoxLineLength)
         throw ETextTooLarge();
     if (!cut && text == text_) return;
-    const std::size_t previousSize = text_.size();
+    [[maybe_unused]] const std::size_t previousSize = text_.size();
     // The platform repaints once the handler has returned, and only what changed.
     text_ = std::move(text);
     Handle().SetText(text_);
+#ifdef __GLIBC__
     if (previousSize >= kTrimAfter && text_.size() < previousSize / 2) ::malloc_trim(0);
+#endif
 }
 
 void TMemoLines::LoadFromFile(const AnsiString& fileName) {

@@ -1,0 +1,75 @@
+#include "Canvas.h"
+
+#include "Gdi.h"
+#include "Text.h"
+
+#include <cmath>
+
+namespace vcl::win32 {
+
+namespace {
+
+RECT rectOf(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Right(), bounds.Bottom()}; }
+
+}  // namespace
+
+void Canvas::FillRect(const TBounds& rect, TColor color) {
+    const RECT area = rectOf(rect);
+    SetDCBrushColor(dc_, colorOf(color));
+    ::FillRect(dc_, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+void Canvas::DrawText(const TBounds& rect, std::string_view text, const TFont& font, TTextFormat format) {
+    const std::wstring wide = toWide(text);
+    RECT area = rectOf(rect);
+    const HGDIOBJ previous = SelectObject(dc_, fontOf(font));
+    SetBkMode(dc_, TRANSPARENT);
+    SetTextColor(dc_, colorOf(font.Color));
+    const UINT flags = DT_TOP | DT_NOPREFIX | (format.Centred ? DT_CENTER : DT_LEFT) |
+                       (format.WordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    ::DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &area, flags);
+    SelectObject(dc_, previous);
+}
+
+int Canvas::TextWidth(std::string_view text, const TFont& font) {
+    const std::wstring wide = toWide(text);
+    const HGDIOBJ previous = SelectObject(dc_, fontOf(font));
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc_, previous);
+    return size.cx;
+}
+
+void Canvas::DrawPixels(const TPixelBuffer& pixels, const TBounds& source, const TRectF& destination) {
+    // The buffer is a top-down 32-bit DIB as it stands: drawn without a copy.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = pixels.Width;
+    info.bmiHeader.biHeight = -pixels.Height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int left = static_cast<int>(std::lround(destination.Left));
+    const int top = static_cast<int>(std::lround(destination.Top));
+    const int width = static_cast<int>(std::lround(destination.Left + destination.Width)) - left;
+    const int height = static_cast<int>(std::lround(destination.Top + destination.Height)) - top;
+    if (width != source.Width || height != source.Height) SetStretchBltMode(dc_, HALFTONE);
+    // A top-down DIB's source rectangle is counted from its bottom row.
+    StretchDIBits(dc_, left, top, width, height, source.Left, pixels.Height - source.Bottom(), source.Width,
+                  source.Height, pixels.Pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+TBounds Canvas::ClipBounds() const {
+    RECT box{};
+    GetClipBox(dc_, &box);
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+void Canvas::PushClip(const TBounds& rect) {
+    SaveDC(dc_);
+    IntersectClipRect(dc_, rect.Left, rect.Top, rect.Right(), rect.Bottom());
+}
+
+void Canvas::PopClip() { RestoreDC(dc_, -1); }
+
+}  // namespace vcl::win32

@@ -1,0 +1,88 @@
+#include "Controls.h"
+
+#include "Input.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace vcl::win32 {
+
+namespace {
+
+LRESULT CALLBACK controlInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (WindowRecord* record = WindowRecord::of(window)) {
+        if (message == WM_MOUSEMOVE)
+            record->owner().MouseMove(shiftStateOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        else if (message == WM_KEYDOWN && record->owner().KeyDown(keyOf(wParam)))
+            return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+HWND makeControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
+    const HWND window = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                                        parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowSubclass(window, controlInput, 0, 0);
+    return window;
+}
+
+}  // namespace
+
+NativeButton::NativeButton(TWinControl& owner, HWND parent)
+    : NativeWindow(owner, makeControl(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent)) {}
+
+NativePictureButton::NativePictureButton(TWinControl& owner, HWND parent)
+    : NativeWindow(owner, makeControl(L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, 0, parent)) {}
+
+void NativePictureButton::SetAccessibleName(std::string_view name) { SetWindowTextW(window(), toWide(name).c_str()); }
+
+void NativePictureButton::SetGlyph(TPixelBuffer glyph, TPixelBuffer) {
+    // Transparent pixels become black with no alpha: premultiplied, as
+    // AlphaBlend wants them.
+    for (std::uint32_t& pixel : glyph.Pixels)
+        if ((pixel >> 24) == 0) pixel = 0;
+    glyph_ = std::move(glyph);
+    InvalidateRect(window(), nullptr, FALSE);
+}
+
+void NativePictureButton::draw(const DRAWITEMSTRUCT& item) const {
+    RECT face = item.rcItem;
+    const bool held = item.itemState & ODS_SELECTED;
+    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (held ? DFCS_PUSHED : 0));
+    if (!glyph_.Empty()) {
+        const int shift = held ? 1 : 0;
+        const int left = (item.rcItem.right - glyph_.Width + 1) / 2 + shift;
+        const int top = (item.rcItem.bottom - glyph_.Height + 1) / 2 + shift;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), glyph_.Width, -glyph_.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        const HDC source = CreateCompatibleDC(item.hDC);
+        const HBITMAP bitmap = CreateDIBSection(item.hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (bitmap && bits) {
+            std::copy(glyph_.Pixels.begin(), glyph_.Pixels.end(), static_cast<std::uint32_t*>(bits));
+            const HGDIOBJ previous = SelectObject(source, bitmap);
+            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+            AlphaBlend(item.hDC, left, top, glyph_.Width, glyph_.Height, source, 0, 0, glyph_.Width, glyph_.Height, blend);
+            SelectObject(source, previous);
+            DeleteObject(bitmap);
+        }
+        DeleteDC(source);
+    }
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = item.rcItem;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+void drawPictureButton(const DRAWITEMSTRUCT& item) {
+    if (auto* button = dynamic_cast<NativePictureButton*>(WindowRecord::of(item.hwndItem))) button->draw(item);
+}
+
+NativeTextBox::NativeTextBox(TWinControl& owner, HWND parent, const TFont& font)
+    : NativeWindow(owner, makeControl(L"EDIT", WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL,
+                                      WS_EX_CLIENTEDGE, parent)) {
+    SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font)), FALSE);
+}
+
+}  // namespace vcl::win32

@@ -1,0 +1,62 @@
+#include "../FileReader.h"
+
+#include "../Exceptions.h"
+#include "Text.h"
+
+#include <new>
+#include "WindowsApi.h"
+
+namespace vcl {
+
+namespace {
+
+// Owns an open file handle.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+}  // namespace
+
+AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity) {
+    // Others may read the file while it is open, not write it. A folder does
+    // not open without backup semantics; a device (CON, NUL, COM1) or a pipe
+    // is not a disk file, and is refused before anything is read from it.
+    const FileHandle file(CreateFileW(win32::toWide(fileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER length{};
+    if (file.get() == INVALID_HANDLE_VALUE || GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileSizeEx(file.get(), &length))
+        throw EFOpenError(fileName);
+
+    const auto size = static_cast<std::uint64_t>(length.QuadPart);
+    if (size > capacity) throw ETextTooLarge();
+
+    AnsiString buffer;
+    try {
+        buffer.resize(size);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+
+    std::uint64_t done = 0;
+    while (done < size) {
+        const DWORD wanted = static_cast<DWORD>(std::min<std::uint64_t>(size - done, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer.data() + done, wanted, &got, nullptr) || got == 0)
+            throw EReadError(fileName);
+        done += got;
+    }
+    return buffer;
+}
+
+}  // namespace vcl

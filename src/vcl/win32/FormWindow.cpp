@@ -1,0 +1,129 @@
+#include "FormWindow.h"
+
+#include "../Forms.h"
+#include "Surface.h"
+
+#include <cstdlib>
+
+namespace vcl::win32 {
+
+namespace {
+
+constexpr DWORD kFramed = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFrameless = WS_POPUP | WS_CLIPCHILDREN;
+
+// An icon of the picture whose width is nearest to `size`.
+HICON iconNear(const std::vector<TPixelBuffer>& pictures, int size) {
+    const TPixelBuffer* best = nullptr;
+    for (const TPixelBuffer& picture : pictures)
+        if (!best || std::abs(picture.Width - size) < std::abs(best->Width - size)) best = &picture;
+    if (!best) return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), best->Width, -best->Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP colour = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (!colour || !bits) return nullptr;
+    std::copy(best->Pixels.begin(), best->Pixels.end(), static_cast<std::uint32_t*>(bits));
+    // With alpha in the colour bitmap, the mask only has to exist.
+    const HBITMAP mask = CreateBitmap(best->Width, best->Height, 1, 1, nullptr);
+    ICONINFO parts{TRUE, 0, 0, mask, colour};
+    const HICON icon = CreateIconIndirect(&parts);
+    DeleteObject(mask);
+    DeleteObject(colour);
+    return icon;
+}
+
+}  // namespace
+
+NativeForm::NativeForm(TForm& form)
+    : NativeWindow(form, CreateWindowExW(0, surfaceClass(), L"", kFramed, 0, 0, 0, 0, nullptr, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr)),
+      form_(form) {}
+
+NativeForm::~NativeForm() {
+    for (const HICON icon : icons_)
+        if (icon) DestroyIcon(icon);
+}
+
+void NativeForm::fitFrame() {
+    RECT outer{0, 0, clientWidth_, clientHeight_};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_EXSTYLE)));
+    SetWindowPos(window(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A form's bounds are its client area's; where the frame stands is the
+// platform's and the first placement's business.
+void NativeForm::SetBounds(const TBounds& bounds) {
+    clientWidth_ = bounds.Width;
+    clientHeight_ = bounds.Height;
+    fitFrame();
+}
+
+void NativeForm::SetVisible(bool visible) {
+    if (!visible) {
+        ShowWindow(window(), SW_HIDE);
+        return;
+    }
+    if (!shown_) {
+        const TBounds frame = FrameBounds();
+        if (const std::optional<TPoint> at = form_.FirstPlace(frame.Width, frame.Height))
+            SetWindowPos(window(), nullptr, at->X, at->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The first window shown takes the start request (a shortcut set to run
+    // minimised, say) that came with the process.
+    ShowWindow(window(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
+    shown_ = true;
+}
+
+void NativeForm::SetBorderStyle(TBorderStyle style) {
+    SetWindowLongPtrW(window(), GWL_STYLE, style == TBorderStyle::bsNone ? kFrameless : kFramed);
+    SetWindowPos(window(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    fitFrame();
+}
+
+void NativeForm::SetFixedSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    fitFrame();
+}
+
+void NativeForm::SetIcon(const std::vector<TPixelBuffer>& pictures) {
+    const int sizes[2] = {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CXICON)};
+    const WPARAM kinds[2] = {ICON_SMALL, ICON_BIG};
+    for (int i = 0; i < 2; ++i) {
+        const HICON icon = iconNear(pictures, sizes[i]);
+        SendMessageW(window(), WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
+        if (icons_[i]) DestroyIcon(icons_[i]);
+        icons_[i] = icon;
+    }
+}
+
+TBounds NativeForm::FrameBounds() const {
+    RECT frame{};
+    GetWindowRect(window(), &frame);
+    return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Owned by the main form's window, the box stays above it; the owner takes
+// no input until the box has gone.
+void NativeForm::BeginModal(TNativeForm* owner) {
+    modalOwner_ = owner ? recordOf(*owner).window() : nullptr;
+    if (!modalOwner_) return;
+    SetWindowLongPtrW(window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(modalOwner_));
+    EnableWindow(modalOwner_, FALSE);
+}
+
+void NativeForm::EndModal() {
+    if (!modalOwner_) return;
+    EnableWindow(modalOwner_, TRUE);
+    SetActiveWindow(modalOwner_);
+    modalOwner_ = nullptr;
+}
+
+void NativeForm::Minimize() { ShowWindow(window(), SW_MINIMIZE); }
+
+}  // namespace vcl::win32

@@ -1,0 +1,40 @@
+// A form's top-level window: a surface with a frame of its design, placed
+// where the form asks when first shown, and modal over the main form's.
+#pragma once
+
+#include "NativeWindow.h"
+
+namespace vcl {
+class TForm;
+}
+
+namespace vcl::win32 {
+
+class NativeForm final : public NativeWindow<TNativeForm> {
+public:
+    explicit NativeForm(TForm& form);
+    ~NativeForm() override;
+
+    void SetBounds(const TBounds& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetBorderStyle(TBorderStyle style) override;
+    void SetFixedSize(int width, int height) override;
+    void SetIcon(const std::vector<TPixelBuffer>& pictures) override;
+    TBounds FrameBounds() const override;
+    void BeginModal(TNativeForm* owner) override;
+    void EndModal() override;
+    void Minimize() override;
+
+private:
+    // Sizes the outer frame so that the client area is the form's.
+    void fitFrame();
+
+    TForm& form_;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    bool shown_ = false;
+    HWND modalOwner_ = nullptr;
+    HICON icons_[2] = {};
+};
+
+}  // namespace vcl::win32

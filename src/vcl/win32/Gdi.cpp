@@ -1,0 +1,38 @@
+#include "Gdi.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace vcl::win32 {
+
+COLORREF colorOf(TColor color) {
+    switch (color) {
+    case clBtnFace:
+        return GetSysColor(COLOR_BTNFACE);
+    case clWindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case clBtnHighlight:
+        return GetSysColor(COLOR_BTNHIGHLIGHT);
+    case clBtnShadow:
+        return GetSysColor(COLOR_BTNSHADOW);
+    default:
+        return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+    }
+}
+
+HFONT fontOf(const TFont& font) {
+    using Key = std::tuple<std::string, int, bool, bool>;
+    static std::map<Key, HFONT> fonts;
+    const Key key{std::string(font.Name), font.Size, font.Bold, font.Italic};
+    if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
+    const std::wstring name(font.Name.begin(), font.Name.end());
+    // A negative height asks for the letters' height without internal leading.
+    HFONT made = CreateFontW(-font.Size, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
+                             RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, name.c_str());
+    fonts.emplace(key, made);
+    return made;
+}
+
+}  // namespace vcl::win32

@@ -1,0 +1,131 @@
+#include "WidgetSet.h"
+
+#include "../Application.h"
+#include "Controls.h"
+#include "FormWindow.h"
+#include "Surface.h"
+
+#include <cctype>
+#include <commctrl.h>
+
+namespace vcl {
+
+std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**) { return std::make_unique<win32::WidgetSet>(); }
+
+}  // namespace vcl
+
+namespace vcl::win32 {
+
+namespace {
+
+HWND windowOf(TNativeWindow& native) { return recordOf(native).window(); }
+
+// Tab and Shift+Tab follow the chain the framework set, past every window
+// that cannot take the focus now.
+bool moveFocusOnTab(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0 ||
+        GetKeyState(VK_MENU) < 0)
+        return false;
+    const WindowRecord* from = WindowRecord::of(message.hwnd);
+    if (!from) return false;
+    const bool backward = GetKeyState(VK_SHIFT) < 0;
+    for (const WindowRecord* next = backward ? from->previousInTabOrder : from->nextInTabOrder; next && next != from;
+         next = backward ? next->previousInTabOrder : next->nextInTabOrder)
+        if (next->owner().CanFocus()) {
+            SetFocus(next->window());
+            return true;
+        }
+    return true;
+}
+
+class ModalLoop final : public TEventLoop {
+public:
+    void Run() override {
+        if (!pumpMessages(done_)) PostQuitMessage(0);
+    }
+    void Exit() override {
+        done_ = true;
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+bool pumpMessages(const bool& done) {
+    MSG message;
+    while (!done) {
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) eventLoopIdle();
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
+        if (moveFocusOnTab(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+WidgetSet::WidgetSet() {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+std::unique_ptr<TNativeForm> WidgetSet::CreateForm(TForm& form, std::string_view) {
+    return std::make_unique<NativeForm>(form);
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreatePanel(TWinControl& panel, std::string_view, TNativeWindow& parent) {
+    return std::make_unique<NativePanel>(panel, windowOf(parent));
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreateButton(TWinControl& button, std::string_view, TNativeWindow& parent) {
+    return std::make_unique<NativeButton>(button, windowOf(parent));
+}
+
+std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl& button, std::string_view,
+                                                                     TNativeWindow& parent) {
+    return std::make_unique<NativePictureButton>(button, windowOf(parent));
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::string_view, TNativeWindow& parent,
+                                                        const TFont& font) {
+    return std::make_unique<NativeTextBox>(box, windowOf(parent), font);
+}
+
+void WidgetSet::SetApplicationTitle(std::string_view title) { title_ = toWide(title); }
+
+void WidgetSet::Run() {
+    const bool never = false;
+    pumpMessages(never);
+}
+
+// WM_QUIT is taken only once no other message waits.
+void WidgetSet::Quit() { PostQuitMessage(0); }
+
+std::unique_ptr<TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<ModalLoop>(); }
+
+void WidgetSet::ShowErrorMessage(std::string_view, std::string_view text) {
+    MessageBoxW(GetActiveWindow(), toWide(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+void WidgetSet::ReleasePointerCapture() { ReleaseCapture(); }
+
+TBounds WidgetSet::PrimaryScreen() const { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+// Embedded as RCDATA named by the file name in capitals, every other
+// character an underscore (":/pictures/logo@2x.jpg" is LOGO_2X_JPG); the
+// bytes stay where the executable's image holds them.
+std::span<const unsigned char> WidgetSet::EmbeddedBytes(std::string_view name) const {
+    std::wstring resource;
+    for (const char c : name.substr(name.rfind('/') + 1))
+        resource.push_back(std::isalnum(static_cast<unsigned char>(c)) ? static_cast<wchar_t>(std::toupper(c)) : L'_');
+    const HMODULE program = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(program, resource.c_str(), RT_RCDATA);
+    if (!found) return {};
+    const HGLOBAL loaded = LoadResource(program, found);
+    const auto* bytes = static_cast<const unsigned char*>(LockResource(loaded));
+    return bytes ? std::span<const unsigned char>(bytes, SizeofResource(program, found)) : std::span<const unsigned char>();
+}
+
+}  // namespace vcl::win32
