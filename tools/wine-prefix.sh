@@ -86,6 +86,11 @@ up() {
     wineserver -w
     # Debian's Wine does not look for its fonts where the package puts them.
     cp /usr/share/wine/fonts/* "$dir/drive_c/windows/Fonts/"
+    # Wine 8's text shaping crashes (a page fault in its GPOS mark-to-mark
+    # code) when an EDIT control lays out text in the face it finds for
+    # "Arial"; Wine's own Tahoma, with Cyrillic, stands in for it instead.
+    "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d Tahoma /f >/dev/null 2>&1
+    wineserver -w
     created="$(date +%s.%N)"
 
     # One server for the whole run: each process then starts in a fraction

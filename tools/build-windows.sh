@@ -1,0 +1,28 @@
+#!/bin/sh
+# Builds the dictionary for Windows: installs what the Windows build needs
+# (tools/build-windows-deps.sh), cross-builds the program with MinGW-w64 for
+# 32-bit Windows into build-windows/ (slang-dictionary.exe, and the section
+# files in build-windows/dictionary/, as the Linux build lays them out), and
+# the same sources for 64-bit Windows into build-windows-x86_64/, the build
+# that runs under 64-bit Wine where the kernel runs no 32-bit programs. Run
+# again, it rebuilds only what changed. Run as root on a new machine.
+set -eu
+cd "$(dirname "$0")/.."
+jobs="$(nproc)"
+
+# The section files are made by the converter, a program of the Linux build.
+tools/install-dependencies.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs" --target dictionary
+
+for arch in i686 x86_64; do
+    folder=build-windows
+    [ "$arch" = i686 ] || folder="build-windows-$arch"
+    tools/build-windows-deps.sh "$folder" "$arch"
+    cmake -S . -B "$folder" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DKVARZEL_WERROR=ON -DKVARZEL_WINDOWS_DEPS="$(pwd)/$folder/deps" >/dev/null
+    cmake --build "$folder" -j"$jobs"
+    mkdir -p "$folder/dictionary"
+    cp -u build/dictionary/*.Z "$folder/dictionary/"
+done
+echo "Built build-windows/slang-dictionary.exe and build-windows-x86_64/slang-dictionary.exe"
