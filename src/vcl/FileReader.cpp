@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,14 +39,7 @@ AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity) {
         throw EFOpenError(fileName);
 
     const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > capacity) throw ETextTooLarge();
-
-    AnsiString buffer;
-    try {
-        buffer.resize(size);
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory();
-    }
+    AnsiString buffer = fileBuffer(size, capacity);
 
     std::uint64_t done = 0;
     while (done < size) {

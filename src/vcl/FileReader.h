@@ -17,4 +17,8 @@ namespace vcl {
 // buffer cannot be had, and EReadError when the read ends early.
 AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity);
 
+// The buffer a file of `size` bytes is read into, as each platform's reader
+// makes it: ETextTooLarge beyond `capacity`, EOutOfMemory when it cannot be had.
+AnsiString fileBuffer(std::uint64_t size, std::uint64_t capacity);
+
 }  // namespace vcl

@@ -3,8 +3,9 @@
 #include "../Exceptions.h"
 #include "Text.h"
 
-#include <new>
 #include "WindowsApi.h"
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -39,14 +40,7 @@ AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity) {
         throw EFOpenError(fileName);
 
     const auto size = static_cast<std::uint64_t>(length.QuadPart);
-    if (size > capacity) throw ETextTooLarge();
-
-    AnsiString buffer;
-    try {
-        buffer.resize(size);
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory();
-    }
+    AnsiString buffer = fileBuffer(size, capacity);
 
     std::uint64_t done = 0;
     while (done < size) {
