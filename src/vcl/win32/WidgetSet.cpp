@@ -93,7 +93,9 @@ std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::s
     return std::make_unique<NativeTextBox>(box, windowOf(parent), font);
 }
 
-void WidgetSet::SetApplicationTitle(std::string_view title) { title_ = toWide(title); }
+// Each framed form has a taskbar entry of its own, titled by its caption: an
+// entry of the application's, titled by this, is still to come.
+void WidgetSet::SetApplicationTitle(std::string_view) {}
 
 void WidgetSet::Run() {
     const bool never = false;
@@ -105,8 +107,8 @@ void WidgetSet::Quit() { PostQuitMessage(0); }
 
 std::unique_ptr<TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<ModalLoop>(); }
 
-void WidgetSet::ShowErrorMessage(std::string_view, std::string_view text) {
-    MessageBoxW(GetActiveWindow(), toWide(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+void WidgetSet::ShowErrorMessage(std::string_view title, std::string_view text) {
+    MessageBoxW(GetActiveWindow(), toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 void WidgetSet::ReleasePointerCapture() { ReleaseCapture(); }

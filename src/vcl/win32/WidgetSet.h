@@ -3,7 +3,6 @@
 
 #include "../WidgetSet.h"
 
-#include <string>
 
 namespace vcl::win32 {
 
@@ -29,10 +28,9 @@ public:
     void ReleasePointerCapture() override;
     TBounds PrimaryScreen() const override;
     std::span<const unsigned char> EmbeddedBytes(std::string_view name) const override;
+    // Screen readers read Windows' own controls by their window text; the
+    // drawn controls are not yet offered to them.
     void ReportAccessibilityChanges() override {}
-
-private:
-    std::wstring title_;
 };
 
 // Handles the messages waiting, then waits for more, until `done` says so or
