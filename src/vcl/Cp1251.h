@@ -1,5 +1,6 @@
 // Windows-1251 text: the 8-bit code page of every text the program handles.
-// Byte strings stay bytes in our code; they become Unicode only where they reach Qt.
+// Byte strings stay bytes in our code; they become Unicode only where they
+// reach the platform, in its back end.
 #pragma once
 
 #include <array>
