@@ -167,14 +167,13 @@ void TWinControl::PaintBackground(TCanvas& canvas) const { canvas.FillRect({0, 0
 
 void TWinControl::PaintSurface(TCanvas& canvas, std::span<const TBounds> dirty) const {
     PaintBackground(canvas);
-    const std::vector<TBounds> asked(dirty.begin(), dirty.end());
     for (auto it = drawn_.begin(); it != drawn_.end(); ++it) {
         const TGraphicControl* control = *it;
         if (!control->Visible()) continue;
         // Skipped where opaque controls drawn later hide all of it that the
         // paint needs: a status change repaints the stripe, not the picture.
         std::vector<TBounds> needed;
-        for (const TBounds& part : asked)
+        for (const TBounds& part : dirty)
             if (const TBounds shared = intersection(part, control->Bounds()); !shared.Empty()) needed.push_back(shared);
         for (auto later = std::next(it); later != drawn_.end() && !needed.empty(); ++later)
             if ((*later)->Visible() && (*later)->Opaque()) needed = subtract(needed, (*later)->Bounds());

@@ -2,6 +2,7 @@
 
 #include "Input.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -36,12 +37,26 @@ NativePictureButton::NativePictureButton(TWinControl& owner, HWND parent)
 
 void NativePictureButton::SetAccessibleName(std::string_view name) { SetWindowTextW(window(), toWide(name).c_str()); }
 
+NativePictureButton::~NativePictureButton() {
+    if (glyph_) DeleteObject(glyph_);
+}
+
 void NativePictureButton::SetGlyph(TPixelBuffer glyph, TPixelBuffer) {
-    // Transparent pixels become black with no alpha: premultiplied, as
-    // AlphaBlend wants them.
-    for (std::uint32_t& pixel : glyph.Pixels)
-        if ((pixel >> 24) == 0) pixel = 0;
-    glyph_ = std::move(glyph);
+    if (glyph_) DeleteObject(glyph_);
+    glyph_ = nullptr;
+    glyphWidth_ = glyph.Width;
+    glyphHeight_ = glyph.Height;
+    if (!glyph.Empty()) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), glyph.Width, -glyph.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        glyph_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        // Transparent pixels become black with no alpha: premultiplied, as
+        // AlphaBlend wants them.
+        if (glyph_ && bits)
+            std::transform(glyph.Pixels.begin(), glyph.Pixels.end(), static_cast<std::uint32_t*>(bits),
+                           [](std::uint32_t pixel) { return (pixel >> 24) == 0 ? 0 : pixel; });
+    }
     InvalidateRect(window(), nullptr, FALSE);
 }
 
@@ -49,23 +64,15 @@ void NativePictureButton::draw(const DRAWITEMSTRUCT& item) const {
     RECT face = item.rcItem;
     const bool held = item.itemState & ODS_SELECTED;
     DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (held ? DFCS_PUSHED : 0));
-    if (!glyph_.Empty()) {
+    if (glyph_) {
         const int shift = held ? 1 : 0;
-        const int left = (item.rcItem.right - glyph_.Width + 1) / 2 + shift;
-        const int top = (item.rcItem.bottom - glyph_.Height + 1) / 2 + shift;
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), glyph_.Width, -glyph_.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
+        const int left = (item.rcItem.right - glyphWidth_ + 1) / 2 + shift;
+        const int top = (item.rcItem.bottom - glyphHeight_ + 1) / 2 + shift;
         const HDC source = CreateCompatibleDC(item.hDC);
-        const HBITMAP bitmap = CreateDIBSection(item.hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (bitmap && bits) {
-            std::copy(glyph_.Pixels.begin(), glyph_.Pixels.end(), static_cast<std::uint32_t*>(bits));
-            const HGDIOBJ previous = SelectObject(source, bitmap);
-            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            AlphaBlend(item.hDC, left, top, glyph_.Width, glyph_.Height, source, 0, 0, glyph_.Width, glyph_.Height, blend);
-            SelectObject(source, previous);
-            DeleteObject(bitmap);
-        }
+        const HGDIOBJ previous = SelectObject(source, glyph_);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(item.hDC, left, top, glyphWidth_, glyphHeight_, source, 0, 0, glyphWidth_, glyphHeight_, blend);
+        SelectObject(source, previous);
         DeleteDC(source);
     }
     if (item.itemState & ODS_FOCUS) {

@@ -16,6 +16,7 @@ public:
 class NativePictureButton final : public NativeWindow<TNativePictureButton> {
 public:
     NativePictureButton(TWinControl& owner, HWND parent);
+    ~NativePictureButton() override;
     void SetText(std::string_view) override {}
     void SetAccessibleName(std::string_view name) override;
     void SetGlyph(TPixelBuffer glyph, TPixelBuffer glyphAt2x) override;
@@ -23,7 +24,10 @@ public:
     void draw(const DRAWITEMSTRUCT& item) const;
 
 private:
-    TPixelBuffer glyph_;
+    // The glyph as a premultiplied 32-bit bitmap, made once when it is set.
+    HBITMAP glyph_ = nullptr;
+    int glyphWidth_ = 0;
+    int glyphHeight_ = 0;
 };
 
 // Multi-line, read-only, with a vertical scroll bar; lines are not wrapped.
