@@ -2,7 +2,7 @@
 // show one empty window of the dictionary's size. With the argument "text" it
 // also shows one line of text, which tells what drawing any text at all costs
 // (the font database, a font, shaping) apart from the rest.
-#include "vcl/qt/FirstFrameReport.h"
+#include "vcl/qt/benchmark/FirstFrameReport.h"
 
 #include <QApplication>
 #include <QLabel>

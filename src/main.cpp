@@ -3,7 +3,17 @@
 
 #include <vcl/Application.h>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    vcl::TApplication application(argc, argv);
-    return RunDictionary(application);
+    try {
+        vcl::TApplication application(argc, argv);
+        return RunDictionary(application);
+    } catch (const vcl::ENoDisplay& missing) {
+        std::fprintf(stderr,
+                     "%s, so the dictionary cannot show its window; run it under a virtual display instead, for "
+                     "example: xvfb-run -a ./slang-dictionary\n",
+                     missing.Message().c_str());
+        return 1;
+    }
 }

@@ -12,10 +12,10 @@ int handlerDepth = 0;
 
 }  // namespace
 
-void runHandler(const std::function<void()>& handler) {
-    ++handlerDepth;
+bool reportFailures(const std::function<void()>& action) {
     try {
-        handler();
+        action();
+        return true;
     } catch (const Exception& failure) {
         Application->ShowException(failure);
     } catch (const std::bad_alloc&) {
@@ -23,6 +23,12 @@ void runHandler(const std::function<void()>& handler) {
     } catch (const std::exception& failure) {
         Application->ShowException(Exception(failure.what()));
     }
+    return false;
+}
+
+void runHandler(const std::function<void()>& handler) {
+    ++handlerDepth;
+    reportFailures(handler);
     if (--handlerDepth == 0) WidgetSet().ReportAccessibilityChanges();
 }
 
@@ -51,10 +57,12 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 }
 
 int TApplication::Run() {
-    if (TForm* main = MainForm(); main && !main->Visible()) main->Show();
-    widgetSet_->Run();
+    if (!startFailed_) {
+        if (TForm* main = MainForm(); main && !main->Visible()) main->Show();
+        widgetSet_->Run();
+    }
     destroyForms();
-    return 0;
+    return startFailed_ ? 1 : 0;
 }
 
 void TApplication::Terminate() { widgetSet_->Quit(); }

@@ -13,10 +13,14 @@
 
 namespace vcl {
 
+// Runs `action`; a failure that escapes it goes to the application's failure
+// report. Returns whether it ran to its end.
+bool reportFailures(const std::function<void()>& action);
+
 class TApplication : public TObject {
 public:
-    // Starts the back end chosen when the program was configured. Without a
-    // display to show windows on, it says so and ends the process.
+    // Starts the back end chosen when the program was configured. Throws
+    // ENoDisplay when there is no display to show windows on.
     TApplication(int& argc, char** argv);
     explicit TApplication(std::unique_ptr<TWidgetSet> widgetSet);
     ~TApplication() override;
@@ -25,17 +29,23 @@ public:
     void SetTitle(std::string_view title);
 
     // Creates a form; the first one created is the main form. A form whose
-    // description makes it visible is shown once it is built.
+    // description makes it visible is shown once it is built. A form that
+    // cannot be built goes to the failure report; then no other form is
+    // created and Run ends at once.
     template <class Form>
     void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        adopt(std::move(form));
+        if (!startFailed_)
+            startFailed_ = !reportFailures([&] {
+                auto form = std::make_unique<Form>();
+                reference = form.get();
+                adopt(std::move(form));
+            });
     }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Runs the event loop until Terminate; then the forms are hidden and
-    // destroyed, the last created first.
+    // destroyed, the last created first. Returns the exit status: 0, or 1
+    // when a form could not be created.
     int Run();
     // Asks the event loop to stop once the events already waiting are handled.
     void Terminate();
@@ -54,6 +64,7 @@ private:
     std::unique_ptr<TWidgetSet> widgetSet_;
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
+    bool startFailed_ = false;
 };
 
 extern TApplication* Application;

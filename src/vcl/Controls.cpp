@@ -1,6 +1,8 @@
 #include "Controls.h"
 
 #include "Application.h"
+#include "Focus.h"
+#include "Forms.h"
 #include "Region.h"
 
 #include <algorithm>
@@ -161,7 +163,20 @@ bool TWinControl::CanFocus() const {
     return true;
 }
 
+bool TWinControl::KeyPressed(TKey key, TShiftState shift) {
+    const unsigned modifiers = shift & (ssShift | ssAlt | ssCtrl | ssMeta | ssAltGr);
+    if (key == TKey::Tab && (modifiers & ~unsigned{ssShift}) == 0) {
+        selectNextTabStop(*this, modifiers == 0);
+        return true;
+    }
+    return modifiers == 0 && KeyDown(key);
+}
+
 bool TWinControl::KeyDown(TKey) { return false; }
+
+void TWinControl::FocusReceived() {
+    if (TForm* form = formOf(*this); form && form != this) form->SetActiveControl(this);
+}
 
 void TWinControl::PaintBackground(TCanvas& canvas) const { canvas.FillRect({0, 0, Width(), Height()}, Color()); }
 

@@ -149,9 +149,16 @@ public:
     // Shown and enabled, and so are all its parents up to the form.
     bool CanFocus() const;
 
-    // Input from the platform. A key pressed with no modifier while the
-    // control has the focus: false leaves it to the platform.
+    // Input from the platform: a key pressed while the control has the focus,
+    // with the modifiers held. Tab and Shift+Tab move the focus along the
+    // form's tab stops; any other key counts only with no modifier held and
+    // goes to KeyDown. False leaves the key to the platform.
+    bool KeyPressed(TKey key, TShiftState shift);
+    // A key pressed with no modifier: false leaves it to the platform.
     virtual bool KeyDown(TKey key);
+    // From the platform: the control has taken the keyboard focus; its form
+    // gives it back the focus whenever the form is activated again.
+    void FocusReceived();
     // On a form's or panel's surface: the pointer, routed to the drawn controls.
     TPointerRouter& Pointer() { return pointer_; }
     // Paints the surface's parts `dirty`: its colour and frame, then the

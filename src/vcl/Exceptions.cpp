@@ -12,4 +12,7 @@ EOutOfMemory::EOutOfMemory() : Exception("Out of memory") {}
 
 ETextTooLarge::ETextTooLarge() : Exception("Text exceeds memo capacity") {}
 
+EPlatformError::EPlatformError(std::string_view call, std::string_view reason)
+    : Exception(AnsiString(call) + " failed: " + AnsiString(reason)) {}
+
 }  // namespace vcl

@@ -41,4 +41,16 @@ public:
     ETextTooLarge();
 };
 
+// A call to the platform failed: the call's name and the platform's reason.
+class EPlatformError : public Exception {
+public:
+    EPlatformError(std::string_view call, std::string_view reason);
+};
+
+// There is no display to show windows on; the message says what is missing.
+class ENoDisplay : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace vcl

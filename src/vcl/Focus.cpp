@@ -18,7 +18,8 @@ std::vector<TWinControl*> windowedChildrenInTabOrder(const TWinControl& parent) 
     return windowed;
 }
 
-// Every windowed control below `parent`, each before its own children.
+// Every windowed control below `parent`, each before its own children: a
+// panel's controls stand in the panel's place.
 void collectInTabOrder(const TWinControl& parent, std::vector<TWinControl*>& order) {
     for (TWinControl* control : windowedChildrenInTabOrder(parent)) {
         order.push_back(control);
@@ -32,37 +33,41 @@ TWinControl& rootOf(TWinControl& control) {
     return *root;
 }
 
-std::vector<TWinControl*> tabStops(TWinControl& root) {
+// The first control after `current` in tab order (before it, going back),
+// wrapping around, that `accepts`; the root counts as standing before all.
+TWinControl* nextInTabOrder(TWinControl& current, bool forward, bool (*accepts)(const TWinControl&)) {
     std::vector<TWinControl*> order;
-    collectInTabOrder(root, order);
-    std::erase_if(order, [](const TWinControl* control) { return !control->TabStop(); });
-    return order;
+    collectInTabOrder(rootOf(current), order);
+    const auto at = std::find(order.begin(), order.end(), &current);
+    const std::size_t count = order.size();
+    // From the root, or from outside the order, forward starts at the first
+    // control and back at the last.
+    std::size_t index = at == order.end() ? (forward ? count - 1 : 0) : static_cast<std::size_t>(at - order.begin());
+    for (std::size_t step = 0; step < count; ++step) {
+        index = forward ? (index + 1) % count : (index + count - 1) % count;
+        if (order[index] != &current && accepts(*order[index])) return order[index];
+    }
+    return nullptr;
 }
+
+bool isFocusableTabStop(const TWinControl& control) { return control.TabStop() && control.CanFocus(); }
+
+bool isFocusable(const TWinControl& control) { return control.CanFocus(); }
+
+TFocusReason reasonOf(bool forward) { return forward ? TFocusReason::Forward : TFocusReason::Backward; }
 
 }  // namespace
 
-void applyTabOrder(TWinControl& root) {
-    const std::vector<TWinControl*> stops = tabStops(root);
-    for (std::size_t i = 1; i < stops.size(); ++i) stops[i]->Handle().FollowInTabOrder(stops[i - 1]->Handle());
-}
+TWinControl* firstTabStop(TWinControl& root) { return nextInTabOrder(root, true, isFocusableTabStop); }
 
-void focusFirstTabStop(TWinControl& root) {
-    for (TWinControl* stop : tabStops(root))
-        if (stop->CanFocus()) {
-            stop->Handle().SetFocus(true);
-            return;
-        }
+bool selectNextTabStop(TWinControl& current, bool forward) {
+    TWinControl* next = nextInTabOrder(current, forward, isFocusableTabStop);
+    if (next) next->Handle().SetFocus(reasonOf(forward));
+    return next != nullptr;
 }
 
 void selectNextControl(TWinControl& current, bool forward) {
-    std::vector<TWinControl*> order;
-    collectInTabOrder(rootOf(current), order);
-    std::erase_if(order, [&current](const TWinControl* c) { return c != &current && !c->CanFocus(); });
-    const auto at = std::find(order.begin(), order.end(), &current);
-    if (at == order.end() || order.size() < 2) return;
-    const std::size_t index = static_cast<std::size_t>(at - order.begin());
-    const std::size_t next = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
-    order[next]->Handle().SetFocus(forward);
+    if (TWinControl* next = nextInTabOrder(current, forward, isFocusable)) next->Handle().SetFocus(reasonOf(forward));
 }
 
 bool moveFocusByArrow(TWinControl& current, TKey key) {

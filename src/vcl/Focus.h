@@ -7,13 +7,14 @@ namespace vcl {
 
 class TWinControl;
 
-// Chains the platform's Tab order through the windowed controls by TabOrder;
-// a control that is not a tab stop (a panel) is passed over, its children
-// standing in its place.
-void applyTabOrder(TWinControl& root);
+// The first tab stop in tab order that can take the focus, if any.
+TWinControl* firstTabStop(TWinControl& root);
 
-// Gives the focus to the first tab stop in tab order that can take it.
-void focusFirstTabStop(TWinControl& root);
+// What Tab (forward) and Shift+Tab do: the focus moves to the next tab stop
+// in tab order that can take it, wrapping at both ends. From a control that
+// is no tab stop (a panel, the form itself) it goes to the first one after it.
+// False when no other tab stop can take the focus.
+bool selectNextTabStop(TWinControl& current, bool forward);
 
 // Moves the focus to the next (or previous) windowed control that can hold it,
 // in tab order, tab stop or not, wrapping around: what the arrow keys do.

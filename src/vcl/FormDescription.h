@@ -4,7 +4,6 @@
 
 #include "Buttons.h"
 #include "ExtCtrls.h"
-#include "Focus.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -158,9 +157,8 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
             },
             design.field);
     }
-    applyTabOrder(form);
     if (formDesign.activeControl)
-        form.SetActiveControl(dynamic_cast<TWinControl*>(&detail::controlOf(form, *formDesign.activeControl)));
+        form.SetDesignedActiveControl(dynamic_cast<TWinControl*>(&detail::controlOf(form, *formDesign.activeControl)));
     form.SetVisibleAtStart(formDesign.visible);
 }
 

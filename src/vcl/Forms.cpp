@@ -5,6 +5,7 @@
 #include "Graphics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -43,11 +44,28 @@ std::optional<TPoint> TForm::FirstPlace(int outerWidth, int outerHeight) const {
 void TForm::CaptionChanged() { Handle().SetText(Caption()); }
 
 void TForm::VisibleChanged() {
-    TWinControl::VisibleChanged();
-    if (!Visible()) return;
+    if (!Visible()) {
+        native().SetVisible(false);
+        return;
+    }
+    // The process's start request (a shortcut set to run minimised, say) is
+    // the main form's, for its first show; a form shown later never takes it.
+    const bool first = !std::exchange(shownBefore_, true);
+    native().Show({.First = first, .StartRequest = first && Application->MainForm() == this});
     // Without a designed active control, the first tab stop takes the focus.
-    if (activeControl_) activeControl_->Handle().SetFocus(true);
-    else focusFirstTabStop(*this);
+    const bool designed = designedActiveControl_ && designedActiveControl_->CanFocus();
+    activeControl_ = designed ? designedActiveControl_ : firstTabStop(*this);
+    if (activeControl_) activeControl_->Handle().SetFocus(TFocusReason::Forward);
+}
+
+bool TForm::Activated() {
+    if (!activeControl_ || !activeControl_->CanFocus()) activeControl_ = firstTabStop(*this);
+    if (activeControl_) activeControl_->Handle().SetFocus(TFocusReason::Activation);
+    return activeControl_ != nullptr;
+}
+
+void TForm::SessionEnding() {
+    if (Application->MainForm() == this) Application->Terminate();
 }
 
 void TForm::Show() { SetVisible(true); }
@@ -83,14 +101,22 @@ int TForm::ShowModal() {
     // The close that the modal result asked for: no close query, then OnClose.
     TCloseAction action = TCloseAction::caHide;
     if (OnClose) OnClose(this, action);
-    Hide();
+    // The owner takes input again before the box goes, so the activation
+    // passes to it and not to another program's window.
     native().EndModal();
+    Hide();
     return modalResult_;
 }
 
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
     if (result != mrNone && modalLoop_) modalLoop_->Exit();
+}
+
+TForm* formOf(TControl& control) {
+    TControl* root = &control;
+    while (root->Parent()) root = root->Parent();
+    return dynamic_cast<TForm*>(root);
 }
 
 }  // namespace vcl

@@ -23,7 +23,12 @@ public:
     void SetPosition(TPosition position) { position_ = position; }
     // The window icon: an embedded icon file with pictures of several sizes.
     void SetIcon(std::string_view resource);
+    // The control that has the focus, or had it last while the form was active.
+    TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+    // The control that takes the focus whenever the form is shown; without
+    // one, the first tab stop does.
+    void SetDesignedActiveControl(TWinControl* control) { designedActiveControl_ = control; }
     // Whether the form shows as soon as the application has created it.
     bool VisibleAtStart() const { return visibleAtStart_; }
     void SetVisibleAtStart(bool visible) { visibleAtStart_ = visible; }
@@ -44,6 +49,14 @@ public:
     // From the platform: a close request (close box, system menu, Alt+F4, the
     // taskbar, another program); the form decides what it does.
     void CloseRequested();
+    // From the platform: the window has come to the front. The focus returns
+    // to the active control, else to the first tab stop; false when no
+    // control could take it.
+    bool Activated();
+    // From the platform: the desktop session ends. Nothing objects, as the
+    // program asks no close query: the main form's ends the application at
+    // once, without running OnClose.
+    void SessionEnding();
     // Where the outer frame's top-left corner goes when the window is first
     // shown with this outer size (client area and frame): centred in the
     // area its position names, raised to 0 where negative. None leaves the
@@ -58,10 +71,15 @@ private:
     TNativeForm& native() const;
 
     TWinControl* activeControl_ = nullptr;
+    TWinControl* designedActiveControl_ = nullptr;
+    bool shownBefore_ = false;
     TPosition position_ = TPosition::poDesigned;
     bool visibleAtStart_ = false;
     int modalResult_ = mrNone;
     TEventLoop* modalLoop_ = nullptr;
 };
+
+// The form a control lies on: the root of its parents, if that is a form.
+TForm* formOf(TControl& control);
 
 }  // namespace vcl

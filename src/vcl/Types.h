@@ -94,12 +94,18 @@ enum TShiftState : unsigned {
     ssLeft = 8,
     ssRight = 16,
     ssMiddle = 32,
+    ssMeta = 64,
+    ssAltGr = 128,
 };
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // The keys the framework gives a meaning of its own; the platform handles the rest.
-enum class TKey { Other, Enter, Left, Up, Right, Down };
+enum class TKey { Other, Enter, Left, Up, Right, Down, Tab };
+
+// Why a control takes the keyboard focus: Tab or an arrow forward, Shift+Tab
+// or an arrow back, or its window coming to the front again.
+enum class TFocusReason { Forward, Backward, Activation };
 
 enum class TCloseAction { caNone, caHide, caMinimize };
 

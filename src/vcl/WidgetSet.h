@@ -34,10 +34,8 @@ public:
     virtual void SetAccessibleName(std::string_view name) = 0;
     // Asks for the part `area` of a surface's drawn controls to be painted again.
     virtual void Invalidate(const TBounds& area) = 0;
-    // Takes the keyboard focus, as Tab (forward) or Shift+Tab would give it.
-    virtual void SetFocus(bool forward) = 0;
-    // Makes Tab lead from `previous` to this window.
-    virtual void FollowInTabOrder(TNativeWindow& previous) = 0;
+    // Takes the keyboard focus.
+    virtual void SetFocus(TFocusReason reason) = 0;
 };
 
 class TNativePictureButton : public TNativeWindow {
@@ -47,8 +45,18 @@ public:
     virtual void SetGlyph(TPixelBuffer glyph, TPixelBuffer glyphAt2x) = 0;
 };
 
+// How a form is shown: placed on its first show, where the form's FirstPlace
+// says; and, once per process, as the process was asked to start (minimised,
+// say) rather than normally.
+struct TShowRequest {
+    bool First = false;
+    bool StartRequest = false;
+};
+
+// A form's top-level window. It is shown by Show and hidden by SetVisible(false).
 class TNativeForm : public TNativeWindow {
 public:
+    virtual void Show(const TShowRequest& request) = 0;
     virtual void SetBorderStyle(TBorderStyle style) = 0;
     // The client area's size, which the user cannot change.
     virtual void SetFixedSize(int width, int height) = 0;
@@ -57,7 +65,7 @@ public:
     // The outer frame on the screen, title bar and borders included.
     virtual TBounds FrameBounds() const = 0;
     // Shows above `owner` (when given) while every other window of the
-    // program takes no input, until EndModal.
+    // program takes no input, until EndModal, which comes before the hide.
     virtual void BeginModal(TNativeForm* owner) = 0;
     virtual void EndModal() = 0;
     virtual void Minimize() = 0;
@@ -80,7 +88,8 @@ public:
     // keeps the reference for later input and asks nothing of it now.
     // Surfaces (forms and panels) paint their drawn controls through the
     // framework and route the pointer to them; buttons report clicks and
-    // pointer moves; every kind passes the framework's keys.
+    // pointer moves; every kind passes the framework's keys and tells it
+    // when it takes the focus.
     virtual std::unique_ptr<TNativeForm> CreateForm(TForm& form, std::string_view name) = 0;
     virtual std::unique_ptr<TNativeWindow> CreatePanel(TWinControl& panel, std::string_view name,
                                                        TNativeWindow& parent) = 0;
@@ -111,8 +120,8 @@ public:
     virtual void ReportAccessibilityChanges() = 0;
 };
 
-// The back end chosen when the program was configured. Without a display to
-// show windows on, it says so and ends the process.
+// The back end chosen when the program was configured. Throws ENoDisplay
+// when there is no display to show windows on.
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv);
 
 }  // namespace vcl

@@ -11,6 +11,16 @@ std::vector<std::string> Journal::starting(const std::string& prefix) const {
 
 Record& recordOf(vcl::TNativeWindow& native) { return dynamic_cast<Record&>(native); }
 
+void Form::Show(const vcl::TShowRequest& request) {
+    visible = true;
+    journal.add("show " + name + (request.First ? " first" : "") + (request.StartRequest ? " as started" : ""));
+}
+
+void Form::SetVisible(bool value) {
+    visible = value;
+    if (!value) journal.add("hide " + name);
+}
+
 void Form::BeginModal(vcl::TNativeForm* owner) {
     journal.add("begin modal " + name + (owner ? " over " + recordOf(*owner).name : ""));
 }

@@ -45,15 +45,14 @@ public:
     void SetAppearance(const vcl::TFont&, vcl::TColor) override {}
     void SetAccessibleName(std::string_view) override {}
     void Invalidate(const vcl::TBounds& area) override { invalidated.push_back(area); }
-    void SetFocus(bool) override { journal.add("focus " + name); }
-    void FollowInTabOrder(vcl::TNativeWindow& previous) override {
-        journal.add("tab " + recordOf(previous).name + " > " + name);
-    }
+    void SetFocus(vcl::TFocusReason) override { journal.add("focus " + name); }
 };
 
 class Form final : public Native<vcl::TNativeForm> {
 public:
     using Native::Native;
+    void Show(const vcl::TShowRequest& request) override;
+    void SetVisible(bool value) override;
     void SetBorderStyle(vcl::TBorderStyle) override {}
     void SetFixedSize(int, int) override {}
     void SetIcon(const std::vector<vcl::TPixelBuffer>&) override {}

@@ -93,16 +93,41 @@ TEST_F(FormLifeTest, TheCloseActionDecidesWhatClosingAnotherFormDoes) {
     EXPECT_EQ(journaled("quit"), std::vector<std::string>{}) << "caNone keeps even the main form open";
 }
 
-TEST_F(FormLifeTest, AModalFormRunsItsOwnLoopOverTheMainFormUntilItHasAResult) {
+TEST_F(FormLifeTest, AModalFormRunsItsOwnLoopOverTheMainFormUntilItHasAResultThenFreesTheOwnerBeforeItGoes) {
     closeAnswering(*other, TCloseAction::caHide);
     widgets().duringModalLoop = [this] {
         EXPECT_TRUE(other->Visible());
         other->SetModalResult(vcl::mrOk);
     };
+    journal().clear();
     EXPECT_EQ(other->ShowModal(), vcl::mrOk);
     EXPECT_FALSE(other->Visible());
-    EXPECT_EQ(journal(), (std::vector<std::string>{"begin modal Other over Main", "modal loop", "exit modal loop",
-                                                   "OnClose caHide from Other", "end modal Other"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"begin modal Other over Main", "show Other first", "modal loop",
+                                                   "exit modal loop", "OnClose caHide from Other", "end modal Other",
+                                                   "hide Other"}));
+}
+
+TEST_F(FormLifeTest, OnlyTheMainFormsFirstShowIsPlacedWithTheStartRequest) {
+    journal().clear();
+    other->Show();
+    main->Show();
+    other->Hide();
+    main->Hide();
+    other->Show();
+    main->Show();
+    EXPECT_EQ(journaled("show"), (std::vector<std::string>{"show Other first", "show Main first as started",
+                                                           "show Other", "show Main"}));
+}
+
+TEST_F(FormLifeTest, TheSessionEndEndsTheApplicationWithoutOnClose) {
+    closeAnswering(*main, TCloseAction::caNone);
+    closeAnswering(*other, TCloseAction::caNone);
+    main->Show();
+    other->SessionEnding();
+    EXPECT_EQ(journaled("quit"), std::vector<std::string>{}) << "another form's session end ends nothing";
+    main->SessionEnding();
+    EXPECT_EQ(journaled("quit"), std::vector<std::string>{"quit"});
+    EXPECT_EQ(journaled("OnClose"), std::vector<std::string>{});
 }
 
 TEST_F(FormLifeTest, AModalFormClosedByTheDesktopEndsItsLoopWithCancelAndRunsOnCloseOnce) {
@@ -141,6 +166,30 @@ TEST_F(FormLifeTest, ScreenReadersHearOfChangesOnceTheOutermostHandlerHasReturne
     EXPECT_EQ(journaled("report"), std::vector<std::string>{"report"});
     vcl::eventLoopIdle();
     EXPECT_EQ(journaled("report").size(), 2u) << "and whenever the event loop waits";
+}
+
+}  // namespace
+
+namespace {
+
+struct FormThatCannotBeBuilt : vcl::TForm {
+    FormThatCannotBeBuilt() : TForm("Broken") { throw vcl::EPlatformError("CreateWindowExW", "Not enough memory"); }
+};
+
+TEST(StartFailureTest, AFormThatCannotBeBuiltIsReportedAndTheApplicationEndsWithoutRunning) {
+    vcl::TApplication application{std::make_unique<fake::WidgetSet>()};
+    application.SetTitle("Title");
+    auto& journal = static_cast<fake::WidgetSet&>(application.WidgetSet()).journal;
+    FormThatCannotBeBuilt* broken = nullptr;
+    MainForm* never = nullptr;
+    application.CreateForm(broken);
+    application.CreateForm(never);
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_EQ(never, nullptr) << "nothing more is built";
+    EXPECT_EQ(application.Run(), 1);
+    EXPECT_EQ(journal.starting("message"),
+              std::vector<std::string>{"message Title: CreateWindowExW failed: Not enough memory."});
+    EXPECT_EQ(journal.starting("run"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -89,10 +89,81 @@ protected:
     bool clicked = false;
 };
 
-TEST_F(FocusTest, TabFollowsTabOrderWithAPanelsButtonsInItsPlace) {
-    vcl::applyTabOrder(*form);
-    EXPECT_EQ(journaled("tab"), (std::vector<std::string>{"tab B2 > P2", "tab P2 > P1", "tab P1 > B3", "tab B3 > B1",
-                                                          "tab B1 > Memo"}));
+TEST_F(FocusTest, TabAndShiftTabFollowTheTabStopsWrappingAndPassingOverWhatCannotTakeTheFocus) {
+    b3->SetEnabled(false);
+    p2->SetVisible(false);
+    // In tab order: B2, Panel (no tab stop), P2 (hidden), P1, B3 (disabled), B1, Memo.
+    const struct {
+        vcl::TWinControl* from;
+        vcl::TShiftState shift;
+        const char* expected;
+    } cases[] = {
+        {b2, vcl::ssNone, "focus P1"},
+        {p1, vcl::ssNone, "focus B1"},
+        {memo, vcl::ssNone, "focus B2"},
+        {b2, vcl::ssShift, "focus Memo"},
+        {b1, vcl::ssShift, "focus P1"},
+        {panel, vcl::ssNone, "focus P1"},
+        {panel, vcl::ssShift, "focus B2"},
+        {form, vcl::ssNone, "focus B2"},
+        {form, vcl::ssShift, "focus Memo"},
+        {b1, vcl::TShiftState(vcl::ssShift | vcl::ssLeft), "focus P1"},
+    };
+    for (const auto& c : cases) {
+        journal().clear();
+        EXPECT_TRUE(c.from->KeyPressed(vcl::TKey::Tab, c.shift)) << c.from->Name() << ' ' << c.shift;
+        EXPECT_EQ(journaled("focus"), std::vector<std::string>{c.expected}) << c.from->Name() << ' ' << c.shift;
+    }
+}
+
+TEST_F(FocusTest, OnlyAKeyWithoutModifiersPressesOrMoves) {
+    const struct {
+        vcl::TKey key;
+        vcl::TShiftState shift;
+        bool taken;
+    } cases[] = {
+        {vcl::TKey::Enter, vcl::ssNone, true},
+        {vcl::TKey::Right, vcl::ssNone, true},
+        {vcl::TKey::Enter, vcl::ssShift, false},
+        {vcl::TKey::Enter, vcl::ssCtrl, false},
+        {vcl::TKey::Right, vcl::ssAlt, false},
+        {vcl::TKey::Right, vcl::ssMeta, false},
+        {vcl::TKey::Right, vcl::ssAltGr, false},
+        {vcl::TKey::Tab, vcl::ssCtrl, false},
+        {vcl::TKey::Tab, vcl::TShiftState(vcl::ssShift | vcl::ssAlt), false},
+        {vcl::TKey::Other, vcl::ssNone, false},
+    };
+    for (const auto& c : cases) {
+        clicked = false;
+        journal().clear();
+        EXPECT_EQ(b1->KeyPressed(c.key, c.shift), c.taken) << int(c.key) << ' ' << c.shift;
+        EXPECT_EQ(clicked || !journaled("focus").empty(), c.taken) << int(c.key) << ' ' << c.shift;
+    }
+}
+
+TEST_F(FocusTest, AnActivatedFormGivesTheFocusBackToTheControlThatHadItLast) {
+    form->SetDesignedActiveControl(memo);
+    form->Show();
+    b3->FocusReceived();
+    form->FocusReceived();
+    journal().clear();
+    EXPECT_TRUE(form->Activated());
+    EXPECT_EQ(journaled("focus"), std::vector<std::string>{"focus B3"}) << "the form's own focus is not remembered";
+
+    b3->SetEnabled(false);
+    journal().clear();
+    EXPECT_TRUE(form->Activated());
+    EXPECT_EQ(journaled("focus"), std::vector<std::string>{"focus B2"}) << "one that cannot take it: the first tab stop";
+
+    form->Hide();
+    form->Show();
+    journal().clear();
+    EXPECT_TRUE(form->Activated());
+    EXPECT_EQ(journaled("focus"), std::vector<std::string>{"focus Memo"}) << "shown again, it starts afresh";
+
+    for (vcl::TWinControl* control : std::initializer_list<vcl::TWinControl*>{b1, b2, p1, p2, memo})
+        control->SetEnabled(false);
+    EXPECT_FALSE(form->Activated()) << "nothing can take it";
 }
 
 TEST_F(FocusTest, TheFirstTabStopThatCanTakeTheFocusGetsItWhenTheFormShows) {
@@ -103,7 +174,7 @@ TEST_F(FocusTest, TheFirstTabStopThatCanTakeTheFocusGetsItWhenTheFormShows) {
 }
 
 TEST_F(FocusTest, TheDesignedActiveControlGetsTheFocusInstead) {
-    form->SetActiveControl(memo);
+    form->SetDesignedActiveControl(memo);
     form->Show();
     EXPECT_EQ(journaled("focus"), std::vector<std::string>{"focus Memo"});
 }

@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "../Focus.h"
 #include "../Forms.h"
 #include "Image.h"
 
@@ -8,10 +9,16 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace vcl::qt {
 
 FormWindow::FormWindow(TForm& form) : Surface(form), form_(form) {}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) form_.Activated();
+    return Surface::event(event);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides what a close request does; the window itself never
@@ -20,18 +27,22 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     form_.CloseRequested();
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+    TWinControl* from = form_.ActiveControl();
+    return selectNextTabStop(from ? *from : form_, next);
+}
+
 // Placed before it is first shown, so the window appears where it belongs.
 // The native window is made only after that, with its transient parent: made
 // earlier, it would keep its first position in Qt's view of it.
-void FormWindow::setVisible(bool visible) {
-    const bool firstShow = visible && !placed_ && form_.Position() != TPosition::poDesigned;
-    if (firstShow) place();
-    if (visible && transientFor_) {
+void FormWindow::showWindow(bool first) {
+    const bool placed = first && place();
+    if (transientFor_) {
         winId();
         windowHandle()->setTransientParent(transientFor_->windowHandle());
     }
-    Surface::setVisible(visible);
-    if (firstShow) placeAgainOnceFramed();
+    setVisible(true);
+    if (placed) placeAgainOnceFramed();
 }
 
 QMargins FormWindow::frameMargins() const {
@@ -39,14 +50,14 @@ QMargins FormWindow::frameMargins() const {
     return window ? window->frameMargins() : QMargins();
 }
 
-void FormWindow::place() {
-    placed_ = true;
+bool FormWindow::place() {
     const QMargins frame = frameMargins();
     const std::optional<TPoint> at = form_.FirstPlace(width() + frame.left() + frame.right(),
                                                       height() + frame.top() + frame.bottom());
-    if (!at) return;
+    if (!at) return false;
     placedAt_ = QPoint(at->X, at->Y);
     move(placedAt_);
+    return true;
 }
 
 // The window manager frames a window, and may place it by its own rules, only
@@ -71,7 +82,10 @@ void FormWindow::placeAgainOnceFramed() {
 }
 
 NativeForm::NativeForm(TForm& form, std::string_view name)
-    : NativeWidget(std::make_unique<FormWindow>(form), name) {}
+    : NativeWidget(form, std::make_unique<FormWindow>(form), name) {}
+
+// Linux desktops give a process no start request: a window is shown normally.
+void NativeForm::Show(const TShowRequest& request) { typed().showWindow(request.First); }
 
 void NativeForm::SetText(std::string_view text) { typed().setWindowTitle(toQString(text)); }
 
@@ -102,7 +116,14 @@ void NativeForm::BeginModal(TNativeForm* owner) {
     if (owner) typed().setTransientFor(&widgetOf(*owner));
 }
 
-void NativeForm::EndModal() { typed().setWindowModality(Qt::NonModal); }
+// Qt frees the owner as the modal window hides, and a window's modality may
+// change only while it is hidden: the hide that follows does both.
+void NativeForm::EndModal() { modalEnding_ = true; }
+
+void NativeForm::SetVisible(bool visible) {
+    NativeWidget::SetVisible(visible);
+    if (!visible && std::exchange(modalEnding_, false)) typed().setWindowModality(Qt::NonModal);
+}
 
 void NativeForm::Minimize() { typed().showMinimized(); }
 

@@ -1,5 +1,6 @@
-// A form's top-level window: every close request goes to the form, and the
-// window places itself where the form asks when first shown.
+// A form's top-level window: every close request goes to the form, and so do
+// activation and Qt's own moves of the focus; the window places itself where
+// the form asks when first shown.
 #pragma once
 
 #include "NativeWidget.h"
@@ -18,22 +19,28 @@ class FormWindow : public Surface {
 public:
     explicit FormWindow(TForm& form);
 
+    TForm& form() const { return form_; }
     // The window this one stays above once shown (a modal box over the main
     // window).
     void setTransientFor(QWidget* window) { transientFor_ = window; }
-    void setVisible(bool visible) override;
+    void showWindow(bool first);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Qt moves the focus on by itself when the focused widget is hidden or
+    // disabled: along the framework's tab order too.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QMargins frameMargins() const;
-    void place();
+    // Moves the window where the form's first place is; false when the form
+    // leaves that to the desktop.
+    bool place();
     void placeAgainOnceFramed();
 
     TForm& form_;
     QWidget* transientFor_ = nullptr;
-    bool placed_ = false;
     QMargins placedWithFrame_;
     QPoint placedAt_;
 };
@@ -43,14 +50,19 @@ class NativeForm final : public NativeWidget<TNativeForm, FormWindow> {
 public:
     NativeForm(TForm& form, std::string_view name);
 
+    void Show(const TShowRequest& request) override;
     void SetText(std::string_view text) override;
     void SetBorderStyle(TBorderStyle style) override;
     void SetFixedSize(int width, int height) override;
     void SetIcon(const std::vector<TPixelBuffer>& pictures) override;
     TBounds FrameBounds() const override;
+    void SetVisible(bool visible) override;
     void BeginModal(TNativeForm* owner) override;
     void EndModal() override;
     void Minimize() override;
+
+private:
+    bool modalEnding_ = false;
 };
 
 }  // namespace vcl::qt

@@ -1,4 +1,5 @@
-// Qt's input in the framework's terms.
+// Qt's input in the framework's terms: translations only; what a key or a
+// click means is the framework's.
 #pragma once
 
 #include "../Types.h"
@@ -8,12 +9,19 @@
 
 namespace vcl::qt {
 
-inline TShiftState shiftStateOf(const QMouseEvent& event) {
+// The modifiers held; the keypad's flag is no modifier.
+inline unsigned modifiersOf(Qt::KeyboardModifiers modifiers) {
     unsigned state = ssNone;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers & Qt::ShiftModifier) state |= ssShift;
     if (modifiers & Qt::AltModifier) state |= ssAlt;
     if (modifiers & Qt::ControlModifier) state |= ssCtrl;
+    if (modifiers & Qt::MetaModifier) state |= ssMeta;
+    if (modifiers & Qt::GroupSwitchModifier) state |= ssAltGr;
+    return state;
+}
+
+inline TShiftState shiftStateOf(const QMouseEvent& event) {
+    unsigned state = modifiersOf(event.modifiers());
     const Qt::MouseButtons buttons = event.buttons();
     if (buttons & Qt::LeftButton) state |= ssLeft;
     if (buttons & Qt::RightButton) state |= ssRight;
@@ -32,10 +40,8 @@ inline TMouseButton buttonOf(const QMouseEvent& event) {
     }
 }
 
-// The framework's key for a key pressed with no modifier (the keypad's
-// counts as none); Other for anything else.
+// The framework's key; Qt reports Shift+Tab as a key of its own.
 inline TKey keyOf(const QKeyEvent& event) {
-    if (event.modifiers() & ~Qt::KeypadModifier) return TKey::Other;
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -48,9 +54,17 @@ inline TKey keyOf(const QKeyEvent& event) {
         return TKey::Right;
     case Qt::Key_Down:
         return TKey::Down;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return TKey::Tab;
     default:
         return TKey::Other;
     }
+}
+
+inline TShiftState keyShiftStateOf(const QKeyEvent& event) {
+    const unsigned state = modifiersOf(event.modifiers());
+    return TShiftState(event.key() == Qt::Key_Backtab ? state | ssShift : state);
 }
 
 }  // namespace vcl::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../Controls.h"
+#include "ControlInput.h"
 #include "Style.h"
 #include "Text.h"
 
@@ -22,10 +23,24 @@ public:
 QWidget& widgetOf(const TWinControl& control);
 QWidget& widgetOf(TNativeWindow& native);
 
+inline Qt::FocusReason focusReasonOf(TFocusReason reason) {
+    switch (reason) {
+    case TFocusReason::Backward:
+        return Qt::BacktabFocusReason;
+    case TFocusReason::Activation:
+        return Qt::ActiveWindowFocusReason;
+    case TFocusReason::Forward:
+        break;
+    }
+    return Qt::TabFocusReason;
+}
+
 template <class Interface, class Widget>
 class NativeWidget : public Interface, public WidgetHolder {
 public:
-    NativeWidget(std::unique_ptr<Widget> widget, std::string_view name) : widget_(std::move(widget)) {
+    NativeWidget(TWinControl& owner, std::unique_ptr<Widget> widget, std::string_view name)
+        : widget_(std::move(widget)) {
+        new ControlInput(owner, *widget_);
         widget_->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         // Pointer input over a child window is that control's alone; Qt would
         // otherwise hand what the child ignores to the parent's surface beneath.
@@ -52,8 +67,7 @@ public:
     // Qt's own interfaces for buttons and text boxes read the widget's name.
     void SetAccessibleName(std::string_view name) override { widget_->setAccessibleName(toQString(name)); }
     void Invalidate(const TBounds& area) override { widget_->update(area.Left, area.Top, area.Width, area.Height); }
-    void SetFocus(bool forward) override { widget_->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason); }
-    void FollowInTabOrder(TNativeWindow& previous) override { QWidget::setTabOrder(&widgetOf(previous), widget_.get()); }
+    void SetFocus(TFocusReason reason) override { widget_->setFocus(focusReasonOf(reason)); }
 
 private:
     std::unique_ptr<Widget> widget_;

@@ -4,7 +4,6 @@
 #include "Image.h"
 #include "Input.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -24,25 +23,22 @@ void PushButton::mouseMoveEvent(QMouseEvent* event) {
     owner_.MouseMove(shiftStateOf(*event), qRound(event->position().x()), qRound(event->position().y()));
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event) {
-    if (!owner_.KeyDown(keyOf(*event))) QPushButton::keyPressEvent(event);
-}
-
-int PushButton::paintFace(QPainter& painter) const {
-    const bool held = isDown();
-    qDrawWinButton(&painter, rect(), palette(), held, &palette().button());
+void PushButton::paintFace(QPainter& painter, const TButtonFace& face) const {
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &palette().button());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+        // A one-pixel pen draws a rectangle one pixel wider and taller than its size.
+        const TBounds& frame = face.FocusFrame;
+        painter.drawRect(frame.Left, frame.Top, frame.Width - 1, frame.Height - 1);
     }
-    return held ? 1 : 0;
 }
 
 void PushButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int shift = paintFace(painter);
+    const TButtonFace face = buttonFace(width(), height(), isDown());
+    paintFace(painter, face);
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
+    painter.drawText(rect().translated(face.Shift, face.Shift), Qt::AlignCenter, text());
 }
 
 void PictureButton::setGlyph(QImage glyph, QImage glyphAt2x) {
@@ -53,23 +49,22 @@ void PictureButton::setGlyph(QImage glyph, QImage glyphAt2x) {
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int shift = paintFace(painter);
+    const TButtonFace face = buttonFace(width(), height(), isDown(), glyph_.width(), glyph_.height());
+    paintFace(painter, face);
     if (glyph_.isNull()) return;
-    // Placed by the scale-1 glyph's size, in logical pixels, whichever is drawn.
-    const QRect place((width() - glyph_.width() + 1) / 2 + shift, (height() - glyph_.height() + 1) / 2 + shift,
-                      glyph_.width(), glyph_.height());
+    const QRect place(face.Glyph.Left, face.Glyph.Top, face.Glyph.Width, face.Glyph.Height);
     const bool sharp = !glyphAt2x_.isNull() && wantsPictureAt2x(devicePixelRatio());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(place, sharp ? glyphAt2x_ : glyph_);
 }
 
 NativeButton::NativeButton(TWinControl& owner, std::string_view name, QWidget& parent)
-    : NativeWidget(std::make_unique<PushButton>(owner, &parent), name) {}
+    : NativeWidget(owner, std::make_unique<PushButton>(owner, &parent), name) {}
 
 void NativeButton::SetText(std::string_view text) { typed().setText(toQString(text)); }
 
 NativePictureButton::NativePictureButton(TWinControl& owner, std::string_view name, QWidget& parent)
-    : NativeWidget(std::make_unique<PictureButton>(owner, &parent), name) {}
+    : NativeWidget(owner, std::make_unique<PictureButton>(owner, &parent), name) {}
 
 void NativePictureButton::SetText(std::string_view text) { typed().setText(toQString(text)); }
 

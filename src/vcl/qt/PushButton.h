@@ -1,9 +1,11 @@
-// Push buttons: a click (or Space) runs the owner's OnClick, pointer moves
-// reach its OnMouseMove, and keys go to the owner first. They are drawn as raised buttons with a two-pixel bevel, sunken while held,
-// like the panels: the same on every desktop, and a first frame of 38 buttons
-// needs none of the style's gradients and rounded shapes.
+// Push buttons: a click (or Space) runs the owner's OnClick and pointer moves
+// reach its OnMouseMove. They are drawn as raised buttons with a two-pixel
+// bevel, sunken while held, like the panels: the same on every desktop, and a
+// first frame of 38 buttons needs none of the style's gradients and rounded
+// shapes. Where the parts go is the framework's button face.
 #pragma once
 
+#include "../Buttons.h"
 #include "NativeWidget.h"
 
 #include <QImage>
@@ -21,20 +23,18 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Draws the bevel and face, and the focus frame; returns how far the
-    // contents move while the button is held.
-    int paintFace(QPainter& painter) const;
+    // Draws the bevel and face, and the focus frame, of `face`.
+    void paintFace(QPainter& painter, const TButtonFace& face) const;
 
 private:
     TWinControl& owner_;
 };
 
 // A push button that shows a picture instead of text. Pixels of the picture's
-// bottom-left colour show the button face; the picture moves one pixel right
-// and down while the button is held. On a dense screen the picture drawn at
-// twice the size takes the place of the other, at the same logical place.
+// bottom-left colour show the button face. On a dense screen the picture
+// drawn at twice the size takes the place of the other, at the same logical
+// place.
 class PictureButton : public PushButton {
 public:
     using PushButton::PushButton;

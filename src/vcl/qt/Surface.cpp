@@ -44,8 +44,4 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
     owner_.Pointer().Release(buttonOf(*event), shiftStateOf(*event), at.x(), at.y());
 }
 
-void Surface::keyPressEvent(QKeyEvent* event) {
-    if (!owner_.KeyDown(keyOf(*event))) QWidget::keyPressEvent(event);
-}
-
 }  // namespace vcl::qt

@@ -20,7 +20,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TWinControl& owner_;
@@ -30,7 +29,7 @@ private:
 class NativePanel final : public NativeWidget<TNativeWindow, Surface> {
 public:
     NativePanel(TWinControl& owner, std::string_view name, QWidget& parent)
-        : NativeWidget(std::make_unique<Surface>(owner, &parent), name) {}
+        : NativeWidget(owner, std::make_unique<Surface>(owner, &parent), name) {}
     void SetText(std::string_view) override {}
 };
 

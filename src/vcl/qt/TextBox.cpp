@@ -34,8 +34,8 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TextBox::showText(std::string_view text) { setPlainText(linesToQString(text)); }
 
-NativeTextBox::NativeTextBox(std::string_view name, QWidget& parent, const TFont& font)
-    : NativeWidget(TextBox::create(&parent, fontOf(font)), name) {}
+NativeTextBox::NativeTextBox(TWinControl& owner, std::string_view name, QWidget& parent, const TFont& font)
+    : NativeWidget(owner, TextBox::create(&parent, fontOf(font)), name) {}
 
 void NativeTextBox::SetText(std::string_view text) { typed().showText(text); }
 

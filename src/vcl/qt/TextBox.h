@@ -20,7 +20,7 @@ public:
 
 class NativeTextBox final : public NativeWidget<TNativeWindow, TextBox> {
 public:
-    NativeTextBox(std::string_view name, QWidget& parent, const TFont& font);
+    NativeTextBox(TWinControl& owner, std::string_view name, QWidget& parent, const TFont& font);
     void SetText(std::string_view text) override;
 };
 

@@ -1,8 +1,9 @@
 #include "WidgetSet.h"
 
 #include "../Application.h"
+#include "../Exceptions.h"
 #include "Accessibility.h"
-#include "FirstFrameReport.h"
+#include "benchmark/FirstFrameReport.h"
 #include "FontConfigurationLoad.h"
 #include "FormWindow.h"
 #include "PushButton.h"
@@ -18,8 +19,6 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,16 +35,12 @@ namespace vcl::qt {
 namespace {
 
 // Qt's own failure to reach a display ends the process with a toolkit message;
-// say plainly what is missing instead.
+// say plainly what is missing instead, and let the program tell its user.
 void requireDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool wantsX11OrWayland = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
-    if (wantsX11OrWayland && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("No graphical display was found (DISPLAY is not set), so the dictionary cannot show its window; "
-                   "run it under a virtual display instead, for example: xvfb-run -a ./slang-dictionary\n",
-                   stderr);
-        std::exit(1);
-    }
+    if (wantsX11OrWayland && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        throw ENoDisplay("No graphical display was found (DISPLAY is not set)");
 }
 
 int endSignalChannel[2] = {-1, -1};
@@ -55,12 +50,18 @@ void forwardEndSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(endSignalChannel[1], &signalled, 1);
 }
 
-// A request to end the session (SIGTERM, SIGHUP, SIGINT) ends the event loop
-// at once, without the close handlers: nothing objects to it.
-void endOnSignals(QApplication& toolkit) {
+// Every form learns that the session ends.
+void endSession() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormWindow*>(window)) form->form().SessionEnding();
+}
+
+// The session ends with SIGTERM, SIGHUP or SIGINT; the handler only writes a
+// byte, and the event loop does the rest.
+void endSessionOnSignals(QApplication& toolkit) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endSignalChannel) != 0) return;
     auto* notifier = new QSocketNotifier(endSignalChannel[0], QSocketNotifier::Read, &toolkit);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
+    QObject::connect(notifier, &QSocketNotifier::activated, endSession);
     struct sigaction action {};
     action.sa_handler = forwardEndSignal;
     sigemptyset(&action.sa_mask);
@@ -88,7 +89,7 @@ WidgetSet::WidgetSet(int& argc, char** argv) {
     installAccessibility();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &eventLoopIdle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    endOnSignals(*toolkit_);
+    endSessionOnSignals(*toolkit_);
     FirstFrameReport::installIfAsked(*toolkit_);
 }
 
@@ -113,9 +114,9 @@ std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl
     return std::make_unique<NativePictureButton>(button, name, widgetOf(parent));
 }
 
-std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl&, std::string_view name, TNativeWindow& parent,
+std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::string_view name, TNativeWindow& parent,
                                                         const TFont& font) {
-    return std::make_unique<NativeTextBox>(name, widgetOf(parent), font);
+    return std::make_unique<NativeTextBox>(box, name, widgetOf(parent), font);
 }
 
 // Never the display name: on X11 Qt would append it to every window title.

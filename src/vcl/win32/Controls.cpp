@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "../Buttons.h"
 #include "Input.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@ LRESULT CALLBACK controlInput(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (WindowRecord* record = WindowRecord::of(window)) {
         if (message == WM_MOUSEMOVE)
             record->owner().MouseMove(shiftStateOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        else if (message == WM_KEYDOWN && record->owner().KeyDown(keyOf(wParam)))
-            return 0;
+        else if (message == WM_SETFOCUS)
+            record->owner().FocusReceived();
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }
@@ -61,23 +62,22 @@ void NativePictureButton::SetGlyph(TPixelBuffer glyph, TPixelBuffer) {
 }
 
 void NativePictureButton::draw(const DRAWITEMSTRUCT& item) const {
-    RECT face = item.rcItem;
+    RECT outline = item.rcItem;
     const bool held = item.itemState & ODS_SELECTED;
-    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (held ? DFCS_PUSHED : 0));
+    const TButtonFace face =
+        buttonFace(item.rcItem.right - item.rcItem.left, item.rcItem.bottom - item.rcItem.top, held, glyphWidth_, glyphHeight_);
+    DrawFrameControl(item.hDC, &outline, DFC_BUTTON, DFCS_BUTTONPUSH | (held ? DFCS_PUSHED : 0));
     if (glyph_) {
-        const int shift = held ? 1 : 0;
-        const int left = (item.rcItem.right - glyphWidth_ + 1) / 2 + shift;
-        const int top = (item.rcItem.bottom - glyphHeight_ + 1) / 2 + shift;
         const HDC source = CreateCompatibleDC(item.hDC);
         const HGDIOBJ previous = SelectObject(source, glyph_);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(item.hDC, left, top, glyphWidth_, glyphHeight_, source, 0, 0, glyphWidth_, glyphHeight_, blend);
+        AlphaBlend(item.hDC, face.Glyph.Left, face.Glyph.Top, glyphWidth_, glyphHeight_, source, 0, 0, glyphWidth_,
+                   glyphHeight_, blend);
         SelectObject(source, previous);
         DeleteDC(source);
     }
     if (item.itemState & ODS_FOCUS) {
-        RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
+        const RECT focus{face.FocusFrame.Left, face.FocusFrame.Top, face.FocusFrame.Right(), face.FocusFrame.Bottom()};
         DrawFocusRect(item.hDC, &focus);
     }
 }

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "../Forms.h"
+#include "PlatformError.h"
 #include "Surface.h"
 
 #include <cstdlib>
@@ -35,14 +36,50 @@ HICON iconNear(const std::vector<TPixelBuffer>& pictures, int size) {
     return icon;
 }
 
+LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* native = dynamic_cast<NativeForm*>(WindowRecord::of(window));
+    if (!native) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+    case WM_CLOSE:
+        native->form().CloseRequested();
+        return 0;
+    case WM_ACTIVATE:
+        // The focus returns to the control that had it; Windows would give
+        // it to the form's own window.
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && native->form().Activated()) return 0;
+        break;
+    default:
+        break;
+    }
+    return surfaceMessage(*native, message, wParam, lParam);
+}
+
+const wchar_t* formClass() {
+    static const wchar_t* const name = registerWindowClass(L"KvarzelForm", formProcedure);
+    return name;
+}
+
+// How the process was asked to show its first window (a shortcut set to run
+// minimised, say): what wWinMain's nCmdShow would say.
+int startCommand() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    return startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
 }  // namespace
 
+// Made where Windows puts new windows; the framework places it before its
+// first show.
 NativeForm::NativeForm(TForm& form)
-    : NativeWindow(form, CreateWindowExW(0, surfaceClass(), L"", kFramed, 0, 0, 0, 0, nullptr, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr)),
+    : NativeWindow(form, CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                                         nullptr, GetModuleHandleW(nullptr), nullptr)),
       form_(form) {}
 
 NativeForm::~NativeForm() {
+    // The window goes before the icons it shows.
+    destroyWindow();
     for (const HICON icon : icons_)
         if (icon) DestroyIcon(icon);
 }
@@ -63,20 +100,13 @@ void NativeForm::SetBounds(const TBounds& bounds) {
     fitFrame();
 }
 
-void NativeForm::SetVisible(bool visible) {
-    if (!visible) {
-        ShowWindow(window(), SW_HIDE);
-        return;
-    }
-    if (!shown_) {
+void NativeForm::Show(const TShowRequest& request) {
+    if (request.First) {
         const TBounds frame = FrameBounds();
         if (const std::optional<TPoint> at = form_.FirstPlace(frame.Width, frame.Height))
             SetWindowPos(window(), nullptr, at->X, at->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // The first window shown takes the start request (a shortcut set to run
-    // minimised, say) that came with the process.
-    ShowWindow(window(), shown_ ? SW_SHOW : SW_SHOWDEFAULT);
-    shown_ = true;
+    ShowWindow(window(), request.StartRequest ? startCommand() : SW_SHOW);
 }
 
 void NativeForm::SetBorderStyle(TBorderStyle style) {

@@ -1,5 +1,6 @@
 // A form's top-level window: a surface with a frame of its design, placed
-// where the form asks when first shown, and modal over the main form's.
+// where the form asks when first shown, and modal over the main form's. Its
+// window procedure hands the form its close requests and activations.
 #pragma once
 
 #include "NativeWindow.h"
@@ -15,8 +16,10 @@ public:
     explicit NativeForm(TForm& form);
     ~NativeForm() override;
 
+    TForm& form() const { return form_; }
+
+    void Show(const TShowRequest& request) override;
     void SetBounds(const TBounds& bounds) override;
-    void SetVisible(bool visible) override;
     void SetBorderStyle(TBorderStyle style) override;
     void SetFixedSize(int width, int height) override;
     void SetIcon(const std::vector<TPixelBuffer>& pictures) override;
@@ -32,7 +35,6 @@ private:
     TForm& form_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
-    bool shown_ = false;
     HWND modalOwner_ = nullptr;
     HICON icons_[2] = {};
 };

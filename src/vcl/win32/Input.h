@@ -1,4 +1,5 @@
-// Windows' input in the framework's terms.
+// Windows' input in the framework's terms: translations only; what a key or
+// a click means is the framework's.
 #pragma once
 
 #include "../Types.h"
@@ -6,6 +7,15 @@
 #include "WindowsApi.h"
 
 namespace vcl::win32 {
+
+// The modifier keys held now, read from the keyboard.
+inline unsigned heldModifiers() {
+    unsigned state = ssNone;
+    if (GetKeyState(VK_SHIFT) < 0) state |= ssShift;
+    if (GetKeyState(VK_MENU) < 0) state |= ssAlt;
+    if (GetKeyState(VK_CONTROL) < 0) state |= ssCtrl;
+    return state;
+}
 
 // From a mouse message's key flags, with Alt read from the keyboard.
 inline TShiftState shiftStateOf(WPARAM flags) {
@@ -19,9 +29,7 @@ inline TShiftState shiftStateOf(WPARAM flags) {
     return TShiftState(state);
 }
 
-// The framework's key for a key pressed with no modifier; Other for anything else.
 inline TKey keyOf(WPARAM virtualKey) {
-    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return TKey::Other;
     switch (virtualKey) {
     case VK_RETURN:
         return TKey::Enter;
@@ -33,6 +41,8 @@ inline TKey keyOf(WPARAM virtualKey) {
         return TKey::Right;
     case VK_DOWN:
         return TKey::Down;
+    case VK_TAB:
+        return TKey::Tab;
     default:
         return TKey::Other;
     }

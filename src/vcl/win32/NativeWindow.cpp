@@ -1,6 +1,7 @@
 #include "NativeWindow.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace vcl::win32 {
 
@@ -17,9 +18,12 @@ WindowRecord::WindowRecord(TWinControl& owner, HWND window) : owner_(owner), win
     records()[window] = this;
 }
 
-WindowRecord::~WindowRecord() {
+WindowRecord::~WindowRecord() { destroyWindow(); }
+
+void WindowRecord::destroyWindow() {
+    if (!window_) return;
     records().erase(window_);
-    DestroyWindow(window_);
+    DestroyWindow(std::exchange(window_, nullptr));
 }
 
 WindowRecord* WindowRecord::of(HWND window) {

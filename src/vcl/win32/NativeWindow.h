@@ -21,12 +21,14 @@ public:
 
     HWND window() const { return window_; }
     TWinControl& owner() const { return owner_; }
-    // The window Tab and Shift+Tab lead to, if any.
-    WindowRecord* nextInTabOrder = nullptr;
-    WindowRecord* previousInTabOrder = nullptr;
 
     // The record of a window this back end made; null for any other.
     static WindowRecord* of(HWND window);
+
+protected:
+    // Destroys the window now, before what it shows goes; the record then
+    // answers for no window.
+    void destroyWindow();
 
 private:
     TWinControl& owner_;
@@ -56,12 +58,7 @@ public:
         const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
         InvalidateRect(window(), &rect, FALSE);
     }
-    void SetFocus(bool) override { ::SetFocus(window()); }
-    void FollowInTabOrder(TNativeWindow& previous) override {
-        WindowRecord& before = recordOf(previous);
-        before.nextInTabOrder = this;
-        previousInTabOrder = &before;
-    }
+    void SetFocus(TFocusReason) override { ::SetFocus(window()); }
 
     TColor color() const { return color_; }
 

@@ -1,9 +1,9 @@
 #include "Surface.h"
 
-#include "../Forms.h"
 #include "Canvas.h"
 #include "Controls.h"
 #include "Input.h"
+#include "PlatformError.h"
 
 #include <windowsx.h>
 
@@ -53,8 +53,14 @@ TMouseButton buttonOf(UINT message) {
 
 LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = WindowRecord::of(window);
-    if (!record) return DefWindowProcW(window, message, wParam, lParam);
-    TWinControl& owner = record->owner();
+    return record ? surfaceMessage(*record, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = record.window();
+    TWinControl& owner = record.owner();
     const int x = GET_X_LPARAM(lParam);
     const int y = GET_Y_LPARAM(lParam);
     switch (message) {
@@ -86,9 +92,9 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) ReleaseCapture();
         owner.Pointer().Release(buttonOf(message), shiftStateOf(wParam), x, y);
         return 0;
-    case WM_KEYDOWN:
-        if (owner.KeyDown(keyOf(wParam))) return 0;
-        break;
+    case WM_SETFOCUS:
+        owner.FocusReceived();
+        return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED)
             if (WindowRecord* button = WindowRecord::of(reinterpret_cast<HWND>(lParam))) button->owner().Click();
@@ -104,34 +110,19 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
         // an editable one would.
         SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    case WM_CLOSE:
-        if (auto* form = dynamic_cast<TForm*>(&owner)) form->CloseRequested();
-        return 0;
     default:
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-}  // namespace
+NativePanel::NativePanel(TWinControl& owner, HWND parent)
+    : NativeWindow(owner, CreateWindowExW(0, panelClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                          0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
 
-const wchar_t* surfaceClass() {
-    static const wchar_t* const name = [] {
-        WNDCLASSEXW surface{};
-        surface.cbSize = sizeof(surface);
-        surface.style = CS_DBLCLKS;
-        surface.lpfnWndProc = surfaceProcedure;
-        surface.hInstance = GetModuleHandleW(nullptr);
-        surface.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        surface.lpszClassName = L"KvarzelSurface";
-        RegisterClassExW(&surface);
-        return surface.lpszClassName;
-    }();
+const wchar_t* NativePanel::panelClass() {
+    static const wchar_t* const name = registerWindowClass(L"KvarzelPanel", surfaceProcedure);
     return name;
 }
-
-NativePanel::NativePanel(TWinControl& owner, HWND parent)
-    : NativeWindow(owner, CreateWindowExW(0, surfaceClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                                          0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
 
 }  // namespace vcl::win32

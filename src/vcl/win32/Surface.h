@@ -1,19 +1,24 @@
 // The surface of a windowed control that holds drawn controls (a form or a
-// panel): a window class of ours that paints them through the framework,
-// double-buffered, and hands the pointer and keys to it; it also passes its
-// child buttons' clicks and drawing requests on.
+// panel): it paints them through the framework, double-buffered, and hands
+// the pointer and the focus to it; it also passes its child buttons' clicks
+// and drawing requests on.
 #pragma once
 
 #include "NativeWindow.h"
 
 namespace vcl::win32 {
 
-// The window class, registered once.
-const wchar_t* surfaceClass();
+// What a surface does with a message; a form's window procedure passes it
+// what the form does not handle itself.
+LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam);
 
 class NativePanel final : public NativeWindow<TNativeWindow> {
 public:
     NativePanel(TWinControl& owner, HWND parent);
+
+private:
+    // The window class, registered once.
+    static const wchar_t* panelClass();
 };
 
 }  // namespace vcl::win32

@@ -1,7 +1,5 @@
 #include "Text.h"
 
-#include "../Cp1251.h"
-
 namespace vcl::win32 {
 
 std::wstring toWide(std::string_view bytes) {
@@ -10,6 +8,16 @@ std::wstring toWide(std::string_view bytes) {
     // Every code point of the code page lies in the Basic Multilingual Plane.
     for (const char byte : bytes) wide.push_back(static_cast<wchar_t>(cp1251::toCodePoint(static_cast<unsigned char>(byte))));
     return wide;
+}
+
+AnsiString fromWide(std::wstring_view text) {
+    AnsiString bytes;
+    bytes.reserve(text.size());
+    for (const wchar_t character : text) {
+        const int byte = cp1251::fromCodePoint(static_cast<char32_t>(character));
+        bytes.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    }
+    return bytes;
 }
 
 }  // namespace vcl::win32

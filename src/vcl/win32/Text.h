@@ -1,6 +1,8 @@
-// Windows-1251 text as Windows' UTF-16 strings, through our own table: the
-// Cyrillic shows right whatever the system's ANSI code page is.
+// Windows-1251 text as Windows' UTF-16 strings, and back, through our own
+// table: the Cyrillic shows right whatever the system's ANSI code page is.
 #pragma once
+
+#include "../Cp1251.h"
 
 #include <string>
 #include <string_view>
@@ -8,5 +10,7 @@
 namespace vcl::win32 {
 
 std::wstring toWide(std::string_view bytes);
+// A character the code page lacks becomes a question mark.
+AnsiString fromWide(std::wstring_view text);
 
 }  // namespace vcl::win32

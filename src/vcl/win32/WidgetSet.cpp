@@ -3,6 +3,7 @@
 #include "../Application.h"
 #include "Controls.h"
 #include "FormWindow.h"
+#include "Input.h"
 #include "Surface.h"
 
 #include <cctype>
@@ -20,22 +21,13 @@ namespace {
 
 HWND windowOf(TNativeWindow& native) { return recordOf(native).window(); }
 
-// Tab and Shift+Tab follow the chain the framework set, past every window
-// that cannot take the focus now.
-bool moveFocusOnTab(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) < 0 ||
-        GetKeyState(VK_MENU) < 0)
-        return false;
-    const WindowRecord* from = WindowRecord::of(message.hwnd);
-    if (!from) return false;
-    const bool backward = GetKeyState(VK_SHIFT) < 0;
-    for (const WindowRecord* next = backward ? from->previousInTabOrder : from->nextInTabOrder; next && next != from;
-         next = backward ? next->previousInTabOrder : next->nextInTabOrder)
-        if (next->owner().CanFocus()) {
-            SetFocus(next->window());
-            return true;
-        }
-    return true;
+// A key pressed in one of the program's windows goes to its control first,
+// before it is translated into characters: what the framework acts on (Tab,
+// Enter, the arrows) goes no further.
+bool keyTakenByFramework(const MSG& message) {
+    if (message.message != WM_KEYDOWN) return false;
+    const WindowRecord* target = WindowRecord::of(message.hwnd);
+    return target && target->owner().KeyPressed(keyOf(message.wParam), TShiftState(heldModifiers()));
 }
 
 class ModalLoop final : public TEventLoop {
@@ -59,7 +51,7 @@ bool pumpMessages(const bool& done) {
     while (!done) {
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) eventLoopIdle();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
-        if (moveFocusOnTab(message)) continue;
+        if (keyTakenByFramework(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
