@@ -8,6 +8,9 @@ enum class TAccessibleRole {
     None,          // not listed: decoration that shows no text
     Frame,         // an application's main window
     Dialog,        // a window that asks for or tells something and then goes
+    Pane,          // a panel that holds other controls
+    PushButton,
+    Text,          // a box of text
     Label,
     Heading,
     StatusBar,     // read by the screen reader's status bar command

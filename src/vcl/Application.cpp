@@ -10,6 +10,11 @@ namespace {
 
 int handlerDepth = 0;
 
+void reportAccessibilityChanges() {
+    const std::vector<TAccessibleChange> changes = accessibilityChanges();
+    if (!changes.empty()) WidgetSet().ReportAccessibilityChanges(changes);
+}
+
 }  // namespace
 
 bool reportFailures(const std::function<void()>& action) {
@@ -29,10 +34,10 @@ bool reportFailures(const std::function<void()>& action) {
 void runHandler(const std::function<void()>& handler) {
     ++handlerDepth;
     reportFailures(handler);
-    if (--handlerDepth == 0) WidgetSet().ReportAccessibilityChanges();
+    if (--handlerDepth == 0) reportAccessibilityChanges();
 }
 
-void eventLoopIdle() { WidgetSet().ReportAccessibilityChanges(); }
+void eventLoopIdle() { reportAccessibilityChanges(); }
 
 TApplication::TApplication(int& argc, char** argv) : TApplication(CreateWidgetSet(argc, argv)) {}
 

@@ -18,6 +18,14 @@ namespace vcl {
 
 class TWinControl;
 
+// What screen readers were last told of a control (see Accessibility.h).
+struct TAccessibleSnapshot {
+    bool Taken = false;
+    AnsiString Name;
+    AnsiString Text;
+    bool Showing = false;
+};
+
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
@@ -64,6 +72,9 @@ public:
     TAccessibleRole AccessibleRole() const { return accessibleRole_; }
     const AnsiString& AccessibleName() const { return accessibleName_; }
     void SetAccessibility(TAccessibleRole role, std::string_view name);
+    // The role the control's kind gives it, where its design gives none.
+    virtual TAccessibleRole KindAccessibleRole() const { return TAccessibleRole::None; }
+    TAccessibleSnapshot& ReportedToScreenReaders() const { return reported_; }
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
@@ -97,6 +108,7 @@ private:
     TColor color_ = clBtnFace;
     TAccessibleRole accessibleRole_ = TAccessibleRole::Default;
     AnsiString accessibleName_;
+    mutable TAccessibleSnapshot reported_;
 };
 
 // A control without a window of its own, painted by its parent.

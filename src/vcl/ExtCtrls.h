@@ -17,6 +17,10 @@ public:
     // The picture by its resource name; it is decoded only where it is painted.
     void SetPicture(std::string_view resource);
     void Paint(TCanvas& canvas) const override;
+    // A picture tells a listener nothing unless its design names it.
+    TAccessibleRole KindAccessibleRole() const override {
+        return AccessibleName().empty() ? TAccessibleRole::None : TAccessibleRole::Image;
+    }
 
 private:
     std::unique_ptr<TPicture> picture_;
@@ -29,6 +33,7 @@ public:
     TPanel(TWinControl* parent, std::string_view name, int bevelWidth = 2);
 
     bool KeyDown(TKey key) override;
+    TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Pane; }
 
 protected:
     void PaintBackground(TCanvas& canvas) const override;

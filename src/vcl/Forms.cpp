@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "Focus.h"
 #include "Graphics.h"
@@ -9,12 +10,24 @@
 
 namespace vcl {
 
+namespace {
+
+std::vector<TForm*>& existingForms() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+}  // namespace
+
+const std::vector<TForm*>& allForms() { return existingForms(); }
+
 TForm::TForm(std::string_view name) : TWinControl(nullptr, name, WidgetSet().CreateForm(*this, name)) {
     SetVisible(false);
     SetColor(clBtnFace);
+    existingForms().push_back(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() { std::erase(existingForms(), this); }
 
 // Made by CreateForm, always.
 TNativeForm& TForm::native() const { return static_cast<TNativeForm&>(Handle()); }
@@ -52,6 +65,7 @@ void TForm::VisibleChanged() {
     // the main form's, for its first show; a form shown later never takes it.
     const bool first = !std::exchange(shownBefore_, true);
     native().Show({.First = first, .StartRequest = first && Application->MainForm() == this});
+    if (first) markAccessibilityReported(*this);
     // Without a designed active control, the first tab stop takes the focus.
     const bool designed = designedActiveControl_ && designedActiveControl_->CanFocus();
     activeControl_ = designed ? designedActiveControl_ : firstTabStop(*this);

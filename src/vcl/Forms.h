@@ -16,6 +16,8 @@ public:
     explicit TForm(std::string_view name);
     ~TForm() override;
 
+    TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Frame; }
+
     void SetClientSize(int width, int height);
     void SetBorderStyle(TBorderStyle style);
     // Where the window places itself when first shown.
@@ -81,5 +83,8 @@ private:
 
 // The form a control lies on: the root of its parents, if that is a form.
 TForm* formOf(TControl& control);
+
+// Every form that exists, in the order they were made.
+const std::vector<TForm*>& allForms();
 
 }  // namespace vcl

@@ -19,6 +19,7 @@ public:
     // line, starts at the top edge and is cut off at the label's edges.
     void Paint(TCanvas& canvas) const override;
     bool Opaque() const override { return !transparent_; }
+    TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Label; }
 
 private:
     bool transparent_ = false;
@@ -33,6 +34,7 @@ public:
 
     bool TabStop() const override { return true; }
     bool KeyDown(TKey key) override;
+    TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::PushButton; }
 
 protected:
     TButton(TWinControl* parent, std::string_view name, std::unique_ptr<TNativeWindow> native);
@@ -68,6 +70,7 @@ public:
 
     // The keys move the caret and scroll, as the platform's text box does.
     bool TabStop() const override { return true; }
+    TAccessibleRole KindAccessibleRole() const override { return TAccessibleRole::Text; }
 
 private:
     friend class TMemoLines;

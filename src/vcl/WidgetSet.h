@@ -6,6 +6,7 @@
 // requests back to the framework's controls.
 #pragma once
 
+#include "Accessibility.h"
 #include "Pixels.h"
 #include "Types.h"
 
@@ -117,7 +118,7 @@ public:
     // The bytes stay valid as long as the program runs.
     virtual std::span<const unsigned char> EmbeddedBytes(std::string_view name) const = 0;
     // Tells screen readers what changed since they were last told.
-    virtual void ReportAccessibilityChanges() = 0;
+    virtual void ReportAccessibilityChanges(std::span<const TAccessibleChange> changes) = 0;
 };
 
 // The back end chosen when the program was configured. Throws ENoDisplay

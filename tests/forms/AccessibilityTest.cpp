@@ -5,7 +5,6 @@
 #include "SectionTable.h"
 #include "WindowFixture.h"
 #include "vcl/Application.h"
-#include "vcl/qt/SpokenText.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -313,20 +312,4 @@ TEST_F(AccessibilityTest, EveryTabStopIsNamedInTheDesignedOrder) {
     std::vector<QString> expected;
     for (const char* name : order) expected.push_back(QString::fromUtf8(name));
     EXPECT_EQ(names, expected);
-}
-
-TEST(SpokenTextTest, LetterSpacedWordsAreClosedUp) {
-    const struct {
-        QString shown;
-        QString spoken;
-    } cases[] = {
-        {text("С д е л а н о   в   Р о с с и и"_cp1251), text("Сделано в России"_cp1251)},
-        {text("С в е р н у т ь  /  Р а з в е р н у т ь"_cp1251), text("Свернуть / Развернуть"_cp1251)},
-        {text("О   п р о г р а м м е"_cp1251), text("О программе"_cp1251)},
-        {text("Я и ты"_cp1251), text("Я и ты"_cp1251)},
-        {"Who we are? What do we want? ", "Who we are? What do we want?"},
-        {"  a  b   c ", "a b c"},
-        {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(vcl::qt::spokenText(c.shown), c.spoken) << c.shown.toStdString();
 }

@@ -43,6 +43,17 @@ private:
 
 }  // namespace
 
+// One entry a change: "report Name of Label1: Old > New".
+void WidgetSet::ReportAccessibilityChanges(std::span<const vcl::TAccessibleChange> changes) {
+    static const char* const kinds[] = {"Name", "Text", "Shown", "Hidden"};
+    for (const vcl::TAccessibleChange& change : changes) {
+        std::string entry = "report " + std::string(kinds[static_cast<int>(change.Kind)]) + " of " + change.Control->Name();
+        if (change.Kind == vcl::TAccessibleChange::TKind::Name || change.Kind == vcl::TAccessibleChange::TKind::Text)
+            entry += ": " + change.Before + " > " + change.After;
+        journal.add(entry);
+    }
+}
+
 std::unique_ptr<vcl::TNativeForm> WidgetSet::CreateForm(vcl::TForm&, std::string_view name) {
     return std::make_unique<Form>(journal, name);
 }

@@ -93,7 +93,7 @@ public:
     void ReleasePointerCapture() override { journal.add("release capture"); }
     vcl::TBounds PrimaryScreen() const override { return screen; }
     std::span<const unsigned char> EmbeddedBytes(std::string_view) const override { return {}; }
-    void ReportAccessibilityChanges() override { journal.add("report"); }
+    void ReportAccessibilityChanges(std::span<const vcl::TAccessibleChange> changes) override;
 
     Journal journal;
     vcl::TBounds screen{0, 0, 1024, 768};

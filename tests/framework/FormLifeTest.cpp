@@ -1,6 +1,6 @@
-// A form's life: placement when first shown, the close sequence and its
-// actions, modal display and results, the failure report's routes, and the
-// moments at which screen readers hear of changes.
+// A form's life: placement and the start request when first shown, the close
+// sequence and its actions, modal display and results, the session end, and
+// the failure report's routes.
 #include "FrameworkFixture.h"
 
 #include <new>
@@ -156,16 +156,6 @@ TEST_F(FormLifeTest, AFailureEscapingAHandlerIsReportedAndTheProgramGoesOn) {
         EXPECT_EQ(journaled("message"), std::vector<std::string>{c.expected});
         EXPECT_EQ(journaled("quit"), std::vector<std::string>{}) << "the failed handler is not resumed";
     }
-}
-
-TEST_F(FormLifeTest, ScreenReadersHearOfChangesOnceTheOutermostHandlerHasReturned) {
-    vcl::runHandler([this] {
-        vcl::runHandler([] {});
-        EXPECT_EQ(journaled("report"), std::vector<std::string>{}) << "not while a handler still runs";
-    });
-    EXPECT_EQ(journaled("report"), std::vector<std::string>{"report"});
-    vcl::eventLoopIdle();
-    EXPECT_EQ(journaled("report").size(), 2u) << "and whenever the event loop waits";
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "Accessibility.h"
 
-#include "../StdCtrls.h"
-#include "SpokenText.h"
-#include "Text.h"
+#include "NativeWidget.h"
 #include "Surface.h"
+#include "Text.h"
 
 #include <QAccessibleWidget>
-#include <QRegion>
 #include <QWindow>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace vcl::qt {
@@ -22,6 +19,12 @@ QAccessible::Role qtRole(TAccessibleRole role) {
         return QAccessible::Window;  // a "frame" to AT-SPI
     case TAccessibleRole::Dialog:
         return QAccessible::Dialog;
+    case TAccessibleRole::Pane:
+        return QAccessible::Pane;
+    case TAccessibleRole::PushButton:
+        return QAccessible::PushButton;
+    case TAccessibleRole::Text:
+        return QAccessible::EditableText;
     case TAccessibleRole::Label:
         return QAccessible::StaticText;
     case TAccessibleRole::Heading:
@@ -39,29 +42,13 @@ QAccessible::Role qtRole(TAccessibleRole role) {
     return QAccessible::NoRole;
 }
 
-// The role a drawn control is listed with; none for decoration.
-std::optional<QAccessible::Role> listedRole(const TGraphicControl& control) {
-    switch (control.AccessibleRole()) {
-    case TAccessibleRole::None:
-        return std::nullopt;
-    case TAccessibleRole::Default:
-        if (dynamic_cast<const TLabel*>(&control)) return QAccessible::StaticText;
-        // A picture tells a listener nothing unless its design names it.
-        if (!control.AccessibleName().empty()) return QAccessible::Graphic;
-        return std::nullopt;
-    default:
-        return qtRole(control.AccessibleRole());
-    }
-}
-
 void report(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
 
 // A drawn control as a screen reader sees it: an interface without a QObject,
 // registered with Qt's cache and deleted with its surface's interface.
 class DrawnAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    DrawnAccessible(const TGraphicControl& control, QWidget& surface, QAccessible::Role role)
-        : control_(control), surface_(surface), role_(role), reported_(current()) {}
+    DrawnAccessible(const TGraphicControl& control, QWidget& surface) : control_(control), surface_(surface) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -71,17 +58,20 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? name() : QString(); }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? toQString(accessibleName(control_)) : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         return {surface_.mapToGlobal(QPoint(control_.Left(), control_.Top())), QSize(control_.Width(), control_.Height())};
     }
-    QAccessible::Role role() const override { return role_; }
+    QAccessible::Role role() const override { return qtRole(accessibleRole(control_)); }
     QAccessible::State state() const override {
+        const TAccessibleState shown = accessibleState(control_);
         QAccessible::State state;
-        state.invisible = !control_.Visible() || !surface_.isVisible();
-        state.offscreen = !state.invisible && covered();
-        state.disabled = !control_.Enabled();
+        state.invisible = shown.Invisible;
+        state.offscreen = shown.Covered;
+        state.disabled = shown.Disabled;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -110,76 +100,24 @@ public:
 
     const TGraphicControl& control() const { return control_; }
 
-    // The name before the text: a client that reads the name on the text
-    // events then has the new one.
-    void reportChanges() {
-        const Snapshot now = current();
-        if (now.name != reported_.name) report(QAccessibleEvent(this, QAccessible::NameChanged));
-        if (now.text != reported_.text) report(QAccessibleTextUpdateEvent(this, 0, reported_.text, now.text));
-        if (now.showing != reported_.showing)
-            report(QAccessibleEvent(this, now.showing ? QAccessible::ObjectShow : QAccessible::ObjectHide));
-        reported_ = now;
-    }
-
 private:
-    struct Snapshot {
-        QString name;
-        QString text;
-        bool showing;
-    };
-
     QString shownText() const { return toQString(control_.Caption()); }
-    // The design's name, else the words of the text shown.
-    QString name() const {
-        return control_.AccessibleName().empty() ? spokenText(shownText()) : toQString(control_.AccessibleName());
-    }
-    // Whether the visible child windows together hide the whole control.
-    bool covered() const {
-        QRegion uncovered(control_.Left(), control_.Top(), control_.Width(), control_.Height());
-        for (const QObject* child : surface_.children()) {
-            const auto* widget = qobject_cast<const QWidget*>(child);
-            if (widget && !widget->isWindow() && widget->isVisibleTo(&surface_)) uncovered -= widget->geometry();
-        }
-        return uncovered.isEmpty();
-    }
-    Snapshot current() const {
-        const QAccessible::State now = state();
-        return {name(), shownText(), !now.invisible && !now.offscreen};
-    }
 
     const TGraphicControl& control_;
     QWidget& surface_;
-    QAccessible::Role role_;
-    Snapshot reported_;
 };
-
-class SurfaceAccessible;
-
-// Every surface interface that Qt holds, for reporting changes.
-std::vector<SurfaceAccessible*>& surfaceInterfaces() {
-    static std::vector<SurfaceAccessible*> interfaces;
-    return interfaces;
-}
 
 // A form's or panel's surface: its drawn controls first, in creation order,
 // then its child windows, as Qt lists them.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
-    explicit SurfaceAccessible(Surface& surface)
-        : QAccessibleWidget(&surface), surface_(surface), reportedName_(QAccessibleWidget::text(QAccessible::Name)) {
-        surfaceInterfaces().push_back(this);
-    }
+    explicit SurfaceAccessible(Surface& surface) : QAccessibleWidget(&surface), surface_(surface) {}
     ~SurfaceAccessible() override {
-        std::erase(surfaceInterfaces(), this);
         // By id: Qt's cache may have deleted them already, when it goes at exit.
         for (const Created& drawn : created_) QAccessible::deleteAccessibleInterface(drawn.id);
     }
 
-    QAccessible::Role role() const override {
-        const TAccessibleRole role = surface_.owner().AccessibleRole();
-        if (role != TAccessibleRole::Default) return qtRole(role);
-        return surface_.isWindow() ? QAccessible::Window : QAccessible::Pane;
-    }
+    QAccessible::Role role() const override { return qtRole(accessibleRole(surface_.owner())); }
     int childCount() const override { return static_cast<int>(drawn().size()) + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
         const std::vector<DrawnAccessible*> listed = drawn();
@@ -204,32 +142,23 @@ public:
         return nullptr;
     }
 
-    void reportChanges() {
-        // Every drawn control is followed from the first report on, whether a
-        // client has listed the children yet or not: a warning that shows must
-        // be announced to a client that has only watched the window.
-        drawn();
-        if (surface_.isWindow()) {
-            // Qt reports nothing when a window's title changes.
-            const QString name = text(QAccessible::Name);
-            if (name != reportedName_) report(QAccessibleEvent(&surface_, QAccessible::NameChanged));
-            reportedName_ = name;
-        }
-        for (const Created& drawn : std::vector<Created>(created_)) drawn.accessible->reportChanges();
+    // The interface of a listed drawn control of this surface.
+    DrawnAccessible* drawnFor(const TControl& control) const {
+        for (DrawnAccessible* listed : drawn())
+            if (&listed->control() == &control) return listed;
+        return nullptr;
     }
 
 private:
     // The interfaces of the listed drawn controls, made when first asked for.
     std::vector<DrawnAccessible*> drawn() const {
         std::vector<DrawnAccessible*> listed;
-        for (const TGraphicControl* control : surface_.owner().DrawnControls()) {
-            const std::optional<QAccessible::Role> role = listedRole(*control);
-            if (!role) continue;
+        for (const TGraphicControl* control : listedDrawnControls(surface_.owner())) {
             auto found = std::find_if(created_.begin(), created_.end(), [control](const Created& drawn) {
                 return &drawn.accessible->control() == control;
             });
             if (found == created_.end()) {
-                auto* made = new DrawnAccessible(*control, surface_, *role);
+                auto* made = new DrawnAccessible(*control, surface_);
                 found = created_.insert(created_.end(), {made, QAccessible::registerAccessibleInterface(made)});
             }
             listed.push_back(found->accessible);
@@ -244,7 +173,6 @@ private:
 
     Surface& surface_;
     mutable std::vector<Created> created_;
-    QString reportedName_;
 };
 
 QAccessibleInterface* surfaceInterface(const QString& className, QObject* object) {
@@ -258,8 +186,35 @@ QAccessibleInterface* surfaceInterface(const QString& className, QObject* object
 
 void installAccessibility() { QAccessible::installFactory(surfaceInterface); }
 
-void reportAccessibilityChanges() {
-    for (SurfaceAccessible* surface : std::vector<SurfaceAccessible*>(surfaceInterfaces())) surface->reportChanges();
+void reportAccessibilityChanges(std::span<const TAccessibleChange> changes) {
+    if (!QAccessible::isActive()) return;
+    for (const TAccessibleChange& change : changes) {
+        const auto* windowed = dynamic_cast<const TWinControl*>(change.Control);
+        if (windowed) {
+            // Qt reports nothing when a window's title changes.
+            if (change.Kind == TAccessibleChange::TKind::Name)
+                report(QAccessibleEvent(&widgetOf(*windowed), QAccessible::NameChanged));
+            continue;
+        }
+        auto* surface = dynamic_cast<SurfaceAccessible*>(
+            QAccessible::queryAccessibleInterface(&widgetOf(*change.Control->Parent())));
+        DrawnAccessible* drawn = surface ? surface->drawnFor(*change.Control) : nullptr;
+        if (!drawn) continue;
+        switch (change.Kind) {
+        case TAccessibleChange::TKind::Name:
+            report(QAccessibleEvent(drawn, QAccessible::NameChanged));
+            break;
+        case TAccessibleChange::TKind::Text:
+            report(QAccessibleTextUpdateEvent(drawn, 0, toQString(change.Before), toQString(change.After)));
+            break;
+        case TAccessibleChange::TKind::Shown:
+            report(QAccessibleEvent(drawn, QAccessible::ObjectShow));
+            break;
+        case TAccessibleChange::TKind::Hidden:
+            report(QAccessibleEvent(drawn, QAccessible::ObjectHide));
+            break;
+        }
+    }
 }
 
 }  // namespace vcl::qt

@@ -1,7 +1,11 @@
-// What screen readers see of the framework's windows. A surface lists its
+// The framework's accessible tree on Qt's accessibility: a surface lists its
 // drawn controls, which have no widget of their own, before its child
-// windows; the framework decides when changes are reported.
+// windows; the framework decides what they are and when changes are told.
 #pragma once
+
+#include "../Accessibility.h"
+
+#include <span>
 
 namespace vcl::qt {
 
@@ -9,8 +13,7 @@ namespace vcl::qt {
 // first interface it makes for a widget.
 void installAccessibility();
 
-// Reports what changed since the last report: names, texts, and whether
-// drawn controls are showing.
-void reportAccessibilityChanges();
+// Tells screen readers of the changes, as Qt's events.
+void reportAccessibilityChanges(std::span<const TAccessibleChange> changes);
 
 }  // namespace vcl::qt

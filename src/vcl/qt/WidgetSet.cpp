@@ -157,7 +157,9 @@ std::span<const unsigned char> WidgetSet::EmbeddedBytes(std::string_view name) c
     return {resource.data(), static_cast<std::size_t>(resource.size())};
 }
 
-void WidgetSet::ReportAccessibilityChanges() { reportAccessibilityChanges(); }
+void WidgetSet::ReportAccessibilityChanges(std::span<const TAccessibleChange> changes) {
+    reportAccessibilityChanges(changes);
+}
 
 QWidget& widgetOf(TNativeWindow& native) { return dynamic_cast<WidgetHolder&>(native).widget(); }
 

@@ -32,7 +32,7 @@ public:
     void ReleasePointerCapture() override;
     TBounds PrimaryScreen() const override;
     std::span<const unsigned char> EmbeddedBytes(std::string_view name) const override;
-    void ReportAccessibilityChanges() override;
+    void ReportAccessibilityChanges(std::span<const TAccessibleChange> changes) override;
 
 private:
     std::unique_ptr<QApplication> toolkit_;

@@ -30,7 +30,7 @@ public:
     std::span<const unsigned char> EmbeddedBytes(std::string_view name) const override;
     // Screen readers read Windows' own controls by their window text; the
     // drawn controls are not yet offered to them.
-    void ReportAccessibilityChanges() override {}
+    void ReportAccessibilityChanges(std::span<const TAccessibleChange>) override {}
 };
 
 // Handles the messages waiting, then waits for more, until `done` says so or
