@@ -2,9 +2,10 @@
 
 #include "../Application.h"
 #include "../Exceptions.h"
+#include "../posix/FontConfigurationLoad.h"
+#include "../posix/SessionEndSignals.h"
 #include "Accessibility.h"
 #include "benchmark/FirstFrameReport.h"
-#include "FontConfigurationLoad.h"
 #include "FormWindow.h"
 #include "PushButton.h"
 #include "Surface.h"
@@ -18,9 +19,6 @@
 #include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace vcl {
 
@@ -43,30 +41,21 @@ void requireDisplay() {
         throw ENoDisplay("No graphical display was found (DISPLAY is not set)");
 }
 
-int endSignalChannel[2] = {-1, -1};
-
-void forwardEndSignal(int) {
-    const char signalled = 1;
-    [[maybe_unused]] const ssize_t written = ::write(endSignalChannel[1], &signalled, 1);
-}
-
 // Every form learns that the session ends.
 void endSession() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* form = dynamic_cast<FormWindow*>(window)) form->form().SessionEnding();
 }
 
-// The session ends with SIGTERM, SIGHUP or SIGINT; the handler only writes a
-// byte, and the event loop does the rest.
 void endSessionOnSignals(QApplication& toolkit) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endSignalChannel) != 0) return;
-    auto* notifier = new QSocketNotifier(endSignalChannel[0], QSocketNotifier::Read, &toolkit);
-    QObject::connect(notifier, &QSocketNotifier::activated, endSession);
-    struct sigaction action {};
-    action.sa_handler = forwardEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+    const int ended = posix::watchSessionEndSignals();
+    if (ended < 0) return;
+    auto* notifier = new QSocketNotifier(ended, QSocketNotifier::Read, &toolkit);
+    // A session ends once, however many signals say so.
+    QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
+        notifier->setEnabled(false);
+        endSession();
+    });
 }
 
 class ModalLoop final : public TEventLoop {
@@ -83,7 +72,7 @@ private:
 WidgetSet::WidgetSet(int& argc, char** argv) {
     requireDisplay();
     {
-        const FontConfigurationLoad fonts;
+        const posix::FontConfigurationLoad fonts;
         toolkit_ = std::make_unique<QApplication>(argc, argv);
     }
     installAccessibility();

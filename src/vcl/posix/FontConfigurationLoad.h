@@ -7,7 +7,7 @@
 
 #include <thread>
 
-namespace vcl::qt {
+namespace vcl::posix {
 
 class FontConfigurationLoad {
 public:
@@ -20,4 +20,4 @@ private:
     std::thread loader_;
 };
 
-}  // namespace vcl::qt
+}  // namespace vcl::posix

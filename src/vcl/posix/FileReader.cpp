@@ -1,6 +1,6 @@
-#include "FileReader.h"
+#include "../FileReader.h"
 
-#include "Exceptions.h"
+#include "../Exceptions.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <system_error>
 
-namespace vcl::qt {
+namespace vcl::posix {
 
 FontConfigurationLoad::FontConfigurationLoad() {
     try {
@@ -17,4 +17,4 @@ FontConfigurationLoad::~FontConfigurationLoad() {
     if (loader_.joinable()) loader_.join();
 }
 
-}  // namespace vcl::qt
+}  // namespace vcl::posix
