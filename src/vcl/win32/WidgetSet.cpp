@@ -6,7 +6,6 @@
 #include "Input.h"
 #include "Surface.h"
 
-#include <cctype>
 #include <commctrl.h>
 
 namespace vcl {
@@ -107,13 +106,11 @@ void WidgetSet::ReleasePointerCapture() { ReleaseCapture(); }
 
 TBounds WidgetSet::PrimaryScreen() const { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-// Embedded as RCDATA named by the file name in capitals, every other
-// character an underscore (":/pictures/logo@2x.jpg" is LOGO_2X_JPG); the
-// bytes stay where the executable's image holds them.
+// Embedded as RCDATA named by the file name (":/pictures/logo@2x.jpg" is
+// "logo@2x.jpg"; Windows compares resource names without case); the bytes
+// stay where the executable's image holds them.
 std::span<const unsigned char> WidgetSet::EmbeddedBytes(std::string_view name) const {
-    std::wstring resource;
-    for (const char c : name.substr(name.rfind('/') + 1))
-        resource.push_back(std::isalnum(static_cast<unsigned char>(c)) ? static_cast<wchar_t>(std::toupper(c)) : L'_');
+    const std::wstring resource = toWide(name.substr(name.rfind('/') + 1));
     const HMODULE program = GetModuleHandleW(nullptr);
     const HRSRC found = FindResourceW(program, resource.c_str(), RT_RCDATA);
     if (!found) return {};
