@@ -11,6 +11,25 @@ namespace {
 
 RECT rectOf(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Right(), bounds.Bottom()}; }
 
+// A font selected into a device context while this lives. A font Windows
+// cannot make leaves the context's own: the text is drawn in that rather
+// than the paint failing.
+class SelectedFont {
+public:
+    SelectedFont(HDC dc, const TFont& font) : dc_(dc) {
+        if (const HFONT chosen = findFont(font)) previous_ = SelectObject(dc_, chosen);
+    }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+    ~SelectedFont() {
+        if (previous_) SelectObject(dc_, previous_);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_ = nullptr;
+};
+
 }  // namespace
 
 void Canvas::FillRect(const TBounds& rect, TColor color) {
@@ -22,33 +41,25 @@ void Canvas::FillRect(const TBounds& rect, TColor color) {
 void Canvas::DrawText(const TBounds& rect, std::string_view text, const TFont& font, TTextFormat format) {
     const std::wstring wide = toWide(text);
     RECT area = rectOf(rect);
-    const HGDIOBJ previous = SelectObject(dc_, fontOf(font));
+    const SelectedFont selected(dc_, font);
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, colorOf(font.Color));
     const UINT flags = DT_TOP | DT_NOPREFIX | (format.Centred ? DT_CENTER : DT_LEFT) |
                        (format.WordWrap ? DT_WORDBREAK : DT_SINGLELINE);
     ::DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &area, flags);
-    SelectObject(dc_, previous);
 }
 
 int Canvas::TextWidth(std::string_view text, const TFont& font) {
     const std::wstring wide = toWide(text);
-    const HGDIOBJ previous = SelectObject(dc_, fontOf(font));
+    const SelectedFont selected(dc_, font);
     SIZE size{};
     GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc_, previous);
     return size.cx;
 }
 
 void Canvas::DrawPixels(const TPixelBuffer& pixels, const TBounds& source, const TRectF& destination) {
     // The buffer is a top-down 32-bit DIB as it stands: drawn without a copy.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = pixels.Width;
-    info.bmiHeader.biHeight = -pixels.Height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = bitmapInfoOf(pixels);
     const int left = static_cast<int>(std::lround(destination.Left));
     const int top = static_cast<int>(std::lround(destination.Top));
     const int width = static_cast<int>(std::lround(destination.Left + destination.Width)) - left;

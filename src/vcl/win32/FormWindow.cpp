@@ -5,6 +5,7 @@
 #include "Surface.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace vcl::win32 {
 
@@ -13,27 +14,20 @@ namespace {
 constexpr DWORD kFramed = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kFrameless = WS_POPUP | WS_CLIPCHILDREN;
 
-// An icon of the picture whose width is nearest to `size`.
+// An icon of the picture whose width is nearest to `size`; null when there
+// are no pictures.
 HICON iconNear(const std::vector<TPixelBuffer>& pictures, int size) {
     const TPixelBuffer* best = nullptr;
     for (const TPixelBuffer& picture : pictures)
         if (!best || std::abs(picture.Width - size) < std::abs(best->Width - size)) best = &picture;
     if (!best) return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), best->Width, -best->Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HDC screen = GetDC(nullptr);
-    const HBITMAP colour = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    if (!colour || !bits) return nullptr;
-    std::copy(best->Pixels.begin(), best->Pixels.end(), static_cast<std::uint32_t*>(bits));
-    // With alpha in the colour bitmap, the mask only has to exist.
-    const HBITMAP mask = CreateBitmap(best->Width, best->Height, 1, 1, nullptr);
-    ICONINFO parts{TRUE, 0, 0, mask, colour};
-    const HICON icon = CreateIconIndirect(&parts);
-    DeleteObject(mask);
-    DeleteObject(colour);
-    return icon;
+    const GdiObject<HBITMAP> colour = bitmapOf(*best);
+    // The colour bitmap's alpha says what shows; the mask, all zeros (rows
+    // of whole 16-bit words), hides nothing of it.
+    const std::vector<unsigned char> zeros(static_cast<std::size_t>((best->Width + 15) / 16 * 2 * best->Height));
+    const GdiObject<HBITMAP> mask(checked(CreateBitmap(best->Width, best->Height, 1, 1, zeros.data()), "CreateBitmap"));
+    ICONINFO parts{TRUE, 0, 0, mask.get(), colour.get()};
+    return checked(CreateIconIndirect(&parts), "CreateIconIndirect");
 }
 
 LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -73,8 +67,9 @@ int startCommand() {
 // Made where Windows puts new windows; the framework places it before its
 // first show.
 NativeForm::NativeForm(TForm& form)
-    : NativeWindow(form, CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                                         nullptr, GetModuleHandleW(nullptr), nullptr)),
+    : NativeWindow(form, checked(CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
+                                 "CreateWindowExW")),
       form_(form) {}
 
 NativeForm::~NativeForm() {

@@ -1,5 +1,8 @@
 #include "Gdi.h"
 
+#include "PlatformError.h"
+
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -21,18 +24,35 @@ COLORREF colorOf(TColor color) {
     }
 }
 
-HFONT fontOf(const TFont& font) {
+HFONT findFont(const TFont& font) {
     using Key = std::tuple<std::string, int, bool, bool>;
     static std::map<Key, HFONT> fonts;
     const Key key{std::string(font.Name), font.Size, font.Bold, font.Italic};
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
     const std::wstring name(font.Name.begin(), font.Name.end());
     // A negative height asks for the letters' height without internal leading.
-    HFONT made = CreateFontW(-font.Size, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
-                             RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, name.c_str());
-    fonts.emplace(key, made);
+    const HFONT made = CreateFontW(-font.Size, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
+                                   RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, name.c_str());
+    // A font Windows could not make is asked for again next time.
+    if (made) fonts.emplace(key, made);
     return made;
+}
+
+HFONT fontOf(const TFont& font) { return checked(findFont(font), "CreateFontW"); }
+
+BITMAPINFO bitmapInfoOf(const TPixelBuffer& pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), pixels.Width, -pixels.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    return info;
+}
+
+GdiObject<HBITMAP> bitmapOf(const TPixelBuffer& pixels) {
+    const BITMAPINFO info = bitmapInfoOf(pixels);
+    void* bits = nullptr;
+    GdiObject<HBITMAP> bitmap(checked(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), "CreateDIBSection"));
+    std::copy(pixels.Pixels.begin(), pixels.Pixels.end(), static_cast<std::uint32_t*>(bits));
+    return bitmap;
 }
 
 }  // namespace vcl::win32

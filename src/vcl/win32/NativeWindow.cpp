@@ -1,5 +1,7 @@
 #include "NativeWindow.h"
 
+#include "PlatformError.h"
+
 #include <unordered_map>
 #include <utility>
 
@@ -32,5 +34,11 @@ WindowRecord* WindowRecord::of(HWND window) {
 }
 
 WindowRecord& recordOf(TNativeWindow& native) { return dynamic_cast<WindowRecord&>(native); }
+
+HWND createChildWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
+    return checked(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0,
+                                   0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr),
+                   "CreateWindowExW");
+}
 
 }  // namespace vcl::win32

@@ -10,10 +10,10 @@
 
 namespace vcl::win32 {
 
-// What the back end keeps of every window it made. Child windows are made
-// visible, as the framework's controls start out.
+// What the back end keeps of every window it made.
 class WindowRecord {
 public:
+    // Takes a window that Windows has made, never a null one.
     WindowRecord(TWinControl& owner, HWND window);
     virtual ~WindowRecord();
     WindowRecord(const WindowRecord&) = delete;
@@ -24,6 +24,13 @@ public:
 
     // The record of a window this back end made; null for any other.
     static WindowRecord* of(HWND window);
+
+    // What Windows asks of a child window's parent, answered by the child:
+    // an owner-drawn button draws itself, and says whether it is one.
+    virtual bool draw(const DRAWITEMSTRUCT&) { return false; }
+    // A read-only text box sets its text colours and gives its ground; null
+    // leaves both to Windows.
+    virtual HBRUSH staticColours(HDC) { return nullptr; }
 
 protected:
     // Destroys the window now, before what it shows goes; the record then
@@ -36,6 +43,11 @@ private:
 };
 
 WindowRecord& recordOf(TNativeWindow& native);
+
+// A child window of `parent`, visible as the framework's controls start out,
+// at no size until the framework places it. Throws EPlatformError when
+// Windows cannot make it.
+HWND createChildWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent);
 
 template <class Interface>
 class NativeWindow : public Interface, public WindowRecord {

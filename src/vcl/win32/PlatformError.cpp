@@ -9,6 +9,9 @@ namespace vcl::win32 {
 
 void throwLastError(const char* call) {
     const DWORD error = GetLastError();
+    // Some calls (the common controls' among them) fail without saying why:
+    // "The operation completed successfully" would mislead.
+    if (error == ERROR_SUCCESS) throw EPlatformError(call, "Windows gave no reason");
     wchar_t* reason = nullptr;
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_IGNORE_INSERTS,

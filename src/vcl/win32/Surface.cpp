@@ -1,7 +1,6 @@
 #include "Surface.h"
 
 #include "Canvas.h"
-#include "Controls.h"
 #include "Input.h"
 #include "PlatformError.h"
 
@@ -11,28 +10,38 @@ namespace vcl::win32 {
 
 namespace {
 
+void paintArea(HDC dc, TWinControl& owner, const TBounds& area) {
+    Canvas canvas(dc);
+    owner.PaintSurface(canvas, {&area, 1});
+}
+
+// Drawn off screen and copied in one step: no flicker when the status line
+// changes under a moving pointer. False when Windows cannot make the
+// off-screen bitmap.
+bool paintBuffered(HDC screen, TWinControl& owner, const TBounds& area) {
+    const HDC buffer = CreateCompatibleDC(screen);
+    if (!buffer) return false;
+    const GdiObject<HBITMAP> pixels(CreateCompatibleBitmap(screen, area.Width, area.Height));
+    if (pixels) {
+        const HGDIOBJ previous = SelectObject(buffer, pixels.get());
+        SetViewportOrgEx(buffer, -area.Left, -area.Top, nullptr);
+        IntersectClipRect(buffer, area.Left, area.Top, area.Right(), area.Bottom());
+        paintArea(buffer, owner, area);
+        BitBlt(screen, area.Left, area.Top, area.Width, area.Height, buffer, area.Left, area.Top, SRCCOPY);
+        SelectObject(buffer, previous);
+    }
+    DeleteDC(buffer);
+    return pixels != nullptr;
+}
+
 void paint(HWND window, TWinControl& owner) {
     PAINTSTRUCT painting;
     const HDC screen = BeginPaint(window, &painting);
     const RECT& dirty = painting.rcPaint;
-    const int width = dirty.right - dirty.left;
-    const int height = dirty.bottom - dirty.top;
-    if (width > 0 && height > 0) {
-        // Drawn off screen and copied in one step: no flicker when the status
-        // line changes under a moving pointer.
-        const HDC buffer = CreateCompatibleDC(screen);
-        const HBITMAP pixels = CreateCompatibleBitmap(screen, width, height);
-        const HGDIOBJ previous = SelectObject(buffer, pixels);
-        SetViewportOrgEx(buffer, -dirty.left, -dirty.top, nullptr);
-        IntersectClipRect(buffer, dirty.left, dirty.top, dirty.right, dirty.bottom);
-        Canvas canvas(buffer);
-        const TBounds area{dirty.left, dirty.top, width, height};
-        owner.PaintSurface(canvas, {&area, 1});
-        BitBlt(screen, dirty.left, dirty.top, width, height, buffer, dirty.left, dirty.top, SRCCOPY);
-        SelectObject(buffer, previous);
-        DeleteObject(pixels);
-        DeleteDC(buffer);
-    }
+    const TBounds area{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
+    // Short of memory for the bitmap, the surface is painted straight into
+    // the window, flicker and all, rather than not at all.
+    if (!area.Empty() && !paintBuffered(screen, owner, area)) paintArea(screen, owner, area);
     EndPaint(window, &painting);
 }
 
@@ -99,17 +108,16 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
         if (HIWORD(wParam) == BN_CLICKED)
             if (WindowRecord* button = WindowRecord::of(reinterpret_cast<HWND>(lParam))) button->owner().Click();
         return 0;
-    case WM_DRAWITEM:
-        if (auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam); WindowRecord::of(item->hwndItem)) {
-            drawPictureButton(*item);
-            return TRUE;
-        }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (WindowRecord* child = WindowRecord::of(item.hwndItem); child && child->draw(item)) return TRUE;
         break;
+    }
     case WM_CTLCOLORSTATIC:
-        // The read-only text box paints its ground in the window colour, as
-        // an editable one would.
-        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        if (WindowRecord* child = WindowRecord::of(reinterpret_cast<HWND>(lParam)))
+            if (const HBRUSH ground = child->staticColours(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(ground);
+        break;
     default:
         break;
     }
@@ -117,8 +125,7 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
 }
 
 NativePanel::NativePanel(TWinControl& owner, HWND parent)
-    : NativeWindow(owner, CreateWindowExW(0, panelClass(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                                          0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+    : NativeWindow(owner, createChildWindow(panelClass(), WS_CLIPCHILDREN, 0, parent)) {}
 
 const wchar_t* NativePanel::panelClass() {
     static const wchar_t* const name = registerWindowClass(L"KvarzelPanel", surfaceProcedure);

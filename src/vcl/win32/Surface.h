@@ -1,7 +1,7 @@
 // The surface of a windowed control that holds drawn controls (a form or a
 // panel): it paints them through the framework, double-buffered, and hands
-// the pointer and the focus to it; it also passes its child buttons' clicks
-// and drawing requests on.
+// the pointer and the focus to it; it passes its child buttons' clicks on,
+// and hands what its children ask of it to draw themselves back to them.
 #pragma once
 
 #include "NativeWindow.h"

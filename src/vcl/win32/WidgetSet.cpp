@@ -1,12 +1,11 @@
 #include "WidgetSet.h"
 
 #include "../Application.h"
-#include "Controls.h"
 #include "FormWindow.h"
 #include "Input.h"
+#include "PushButton.h"
 #include "Surface.h"
-
-#include <commctrl.h>
+#include "TextBox.h"
 
 namespace vcl {
 
@@ -55,11 +54,6 @@ bool pumpMessages(const bool& done) {
         DispatchMessageW(&message);
     }
     return true;
-}
-
-WidgetSet::WidgetSet() {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
 }
 
 std::unique_ptr<TNativeForm> WidgetSet::CreateForm(TForm& form, std::string_view) {

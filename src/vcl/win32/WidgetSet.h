@@ -3,12 +3,11 @@
 
 #include "../WidgetSet.h"
 
-
 namespace vcl::win32 {
 
 class WidgetSet final : public TWidgetSet {
 public:
-    WidgetSet();
+    WidgetSet() = default;
 
     std::unique_ptr<TNativeForm> CreateForm(TForm& form, std::string_view name) override;
     std::unique_ptr<TNativeWindow> CreatePanel(TWinControl& panel, std::string_view name,

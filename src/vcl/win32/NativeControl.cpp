@@ -1,0 +1,36 @@
+#include "NativeControl.h"
+
+#include "Input.h"
+#include "PlatformError.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+namespace vcl::win32 {
+
+namespace {
+
+LRESULT CALLBACK controlInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_NCDESTROY) {
+        // The window's last message: the subclass is removed before it goes.
+        RemoveWindowSubclass(window, controlInput, 0);
+    } else if (WindowRecord* record = WindowRecord::of(window)) {
+        if (message == WM_MOUSEMOVE)
+            record->owner().MouseMove(shiftStateOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        else if (message == WM_SETFOCUS)
+            record->owner().FocusReceived();
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND createControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
+    static const INITCOMMONCONTROLSEX standardClasses{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    [[maybe_unused]] static const BOOL ready = checked(InitCommonControlsEx(&standardClasses), "InitCommonControlsEx");
+    return createChildWindow(windowClass, WS_TABSTOP | style, extendedStyle, parent);
+}
+
+void handInputToControl(HWND control) { checked(SetWindowSubclass(control, controlInput, 0, 0), "SetWindowSubclass"); }
+
+}  // namespace vcl::win32
