@@ -66,10 +66,12 @@ int startCommand() {
 
 // Made where Windows puts new windows; the framework places it before its
 // first show.
-NativeForm::NativeForm(TForm& form)
-    : NativeWindow(form, checked(CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
-                                 "CreateWindowExW")),
+NativeForm::NativeForm(TForm& form, AccessibleNames& names)
+    : NativeWindow(form,
+                   checked(CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                                           nullptr, GetModuleHandleW(nullptr), nullptr),
+                           "CreateWindowExW"),
+                   names),
       form_(form) {}
 
 NativeForm::~NativeForm() {

@@ -13,7 +13,7 @@ namespace vcl::win32 {
 
 class NativeForm final : public NativeWindow<TNativeForm> {
 public:
-    explicit NativeForm(TForm& form);
+    NativeForm(TForm& form, AccessibleNames& names);
     ~NativeForm() override;
 
     TForm& form() const { return form_; }

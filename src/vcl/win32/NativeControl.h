@@ -19,8 +19,9 @@ template <class Interface>
 class NativeControl : public NativeWindow<Interface> {
 protected:
     // Should the subclass fail, the record destroys the window it holds.
-    NativeControl(TWinControl& owner, HWND parent, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0)
-        : NativeWindow<Interface>(owner, createControl(windowClass, style, extendedStyle, parent)) {
+    NativeControl(TWinControl& owner, HWND parent, AccessibleNames& names, const wchar_t* windowClass, DWORD style,
+                  DWORD extendedStyle = 0)
+        : NativeWindow<Interface>(owner, createControl(windowClass, style, extendedStyle, parent), names) {
         handInputToControl(this->window());
     }
 };

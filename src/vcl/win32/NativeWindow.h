@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../Controls.h"
+#include "AccessibleNames.h"
 #include "Gdi.h"
 #include "Text.h"
 
@@ -14,7 +15,7 @@ namespace vcl::win32 {
 class WindowRecord {
 public:
     // Takes a window that Windows has made, never a null one.
-    WindowRecord(TWinControl& owner, HWND window);
+    WindowRecord(TWinControl& owner, HWND window, AccessibleNames& names);
     virtual ~WindowRecord();
     WindowRecord(const WindowRecord&) = delete;
     WindowRecord& operator=(const WindowRecord&) = delete;
@@ -33,6 +34,9 @@ public:
     virtual HBRUSH staticColours(HDC) { return nullptr; }
 
 protected:
+    // Names the window for screen readers; an empty name takes a name given
+    // before back.
+    void setAccessibleName(std::string_view name);
     // Destroys the window now, before what it shows goes; the record then
     // answers for no window.
     void destroyWindow();
@@ -40,6 +44,8 @@ protected:
 private:
     TWinControl& owner_;
     HWND window_;
+    AccessibleNames& names_;
+    bool named_ = false;
 };
 
 WindowRecord& recordOf(TNativeWindow& native);
@@ -61,21 +67,18 @@ public:
     void SetVisible(bool visible) override { ShowWindow(window(), visible ? SW_SHOWNA : SW_HIDE); }
     void SetEnabled(bool enabled) override { EnableWindow(window(), enabled); }
     void SetText(std::string_view text) override { SetWindowTextW(window(), toWide(text).c_str()); }
-    void SetAppearance(const TFont& font, TColor color) override {
+    // The font. Surfaces paint their colours through the framework, and the
+    // text box takes its own; Windows draws its buttons in the system's
+    // button colours, which are the ones the program's buttons are given.
+    void SetAppearance(const TFont& font, TColor) override {
         SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font)), TRUE);
-        color_ = color;
     }
-    void SetAccessibleName(std::string_view) override {}
+    void SetAccessibleName(std::string_view name) override { setAccessibleName(name); }
     void Invalidate(const TBounds& area) override {
         const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
         InvalidateRect(window(), &rect, FALSE);
     }
     void SetFocus(TFocusReason) override { ::SetFocus(window()); }
-
-    TColor color() const { return color_; }
-
-private:
-    TColor color_ = clBtnFace;
 };
 
 }  // namespace vcl::win32

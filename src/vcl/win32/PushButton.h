@@ -8,7 +8,7 @@ namespace vcl::win32 {
 
 class NativeButton final : public NativeControl<TNativeWindow> {
 public:
-    NativeButton(TWinControl& owner, HWND parent);
+    NativeButton(TWinControl& owner, HWND parent, AccessibleNames& names);
 };
 
 // Its window text is its accessible name, as Windows reads a button's; its
@@ -16,7 +16,7 @@ public:
 // while held.
 class NativePictureButton final : public NativeControl<TNativePictureButton> {
 public:
-    NativePictureButton(TWinControl& owner, HWND parent);
+    NativePictureButton(TWinControl& owner, HWND parent, AccessibleNames& names);
     ~NativePictureButton() override;
     void SetText(std::string_view) override {}
     void SetAccessibleName(std::string_view name) override;

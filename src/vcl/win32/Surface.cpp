@@ -124,8 +124,8 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-NativePanel::NativePanel(TWinControl& owner, HWND parent)
-    : NativeWindow(owner, createChildWindow(panelClass(), WS_CLIPCHILDREN, 0, parent)) {}
+NativePanel::NativePanel(TWinControl& owner, HWND parent, AccessibleNames& names)
+    : NativeWindow(owner, createChildWindow(panelClass(), WS_CLIPCHILDREN, 0, parent), names) {}
 
 const wchar_t* NativePanel::panelClass() {
     static const wchar_t* const name = registerWindowClass(L"KvarzelPanel", surfaceProcedure);

@@ -6,11 +6,21 @@
 
 namespace vcl::win32 {
 
+// Its ground is in the control's colour and its text in the font's. Its
+// window text is its content, so its accessible name is given apart.
 class NativeTextBox final : public NativeControl<TNativeWindow> {
 public:
-    NativeTextBox(TWinControl& owner, HWND parent, const TFont& font);
+    NativeTextBox(TWinControl& owner, HWND parent, const TFont& font, AccessibleNames& names);
+    ~NativeTextBox() override;
+    void SetAppearance(const TFont& font, TColor color) override;
 
     HBRUSH staticColours(HDC dc) override;
+
+private:
+    COLORREF textColour_ = 0;
+    COLORREF groundColour_ = 0;
+    // Null until the colours are set: Windows' own until then.
+    GdiObject<HBRUSH> ground_;
 };
 
 }  // namespace vcl::win32

@@ -7,6 +7,8 @@
 #include "Surface.h"
 #include "TextBox.h"
 
+#include <objbase.h>
+
 namespace vcl {
 
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**) { return std::make_unique<win32::WidgetSet>(); }
@@ -56,26 +58,34 @@ bool pumpMessages(const bool& done) {
     return true;
 }
 
+// Without COM (the thread joined another kind of apartment first, say) no
+// window is given a name, which is no reason to stop the program.
+WidgetSet::ComApartment::ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+WidgetSet::ComApartment::~ComApartment() {
+    if (joined_) CoUninitialize();
+}
+
 std::unique_ptr<TNativeForm> WidgetSet::CreateForm(TForm& form, std::string_view) {
-    return std::make_unique<NativeForm>(form);
+    return std::make_unique<NativeForm>(form, accessibleNames_);
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreatePanel(TWinControl& panel, std::string_view, TNativeWindow& parent) {
-    return std::make_unique<NativePanel>(panel, windowOf(parent));
+    return std::make_unique<NativePanel>(panel, windowOf(parent), accessibleNames_);
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreateButton(TWinControl& button, std::string_view, TNativeWindow& parent) {
-    return std::make_unique<NativeButton>(button, windowOf(parent));
+    return std::make_unique<NativeButton>(button, windowOf(parent), accessibleNames_);
 }
 
 std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl& button, std::string_view,
                                                                      TNativeWindow& parent) {
-    return std::make_unique<NativePictureButton>(button, windowOf(parent));
+    return std::make_unique<NativePictureButton>(button, windowOf(parent), accessibleNames_);
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::string_view, TNativeWindow& parent,
                                                         const TFont& font) {
-    return std::make_unique<NativeTextBox>(box, windowOf(parent), font);
+    return std::make_unique<NativeTextBox>(box, windowOf(parent), font, accessibleNames_);
 }
 
 // Each framed form has a taskbar entry of its own, titled by its caption: an

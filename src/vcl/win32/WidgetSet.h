@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../WidgetSet.h"
+#include "AccessibleNames.h"
 
 namespace vcl::win32 {
 
@@ -27,9 +28,27 @@ public:
     void ReleasePointerCapture() override;
     TBounds PrimaryScreen() const override;
     std::span<const unsigned char> EmbeddedBytes(std::string_view name) const override;
-    // Screen readers read Windows' own controls by their window text; the
-    // drawn controls are not yet offered to them.
+    // Screen readers read Windows' own controls by their window text or the
+    // names given to them; the drawn controls are not yet offered to them.
     void ReportAccessibilityChanges(std::span<const TAccessibleChange>) override {}
+
+private:
+    // COM on this thread, apartment-threaded, from the widget set's start to
+    // its end: joined before the accessible names that need it and left after
+    // them.
+    class ComApartment {
+    public:
+        ComApartment();
+        ~ComApartment();
+        ComApartment(const ComApartment&) = delete;
+        ComApartment& operator=(const ComApartment&) = delete;
+
+    private:
+        bool joined_ = false;
+    };
+
+    ComApartment apartment_;
+    AccessibleNames accessibleNames_;
 };
 
 // Handles the messages waiting, then waits for more, until `done` says so or
