@@ -42,6 +42,12 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // it to the form's own window.
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && native->form().Activated()) return 0;
         break;
+    case WM_QUERYENDSESSION:
+        // Nothing ever holds up the end of the session.
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) native->form().SessionEnding();
+        return 0;
     default:
         break;
     }

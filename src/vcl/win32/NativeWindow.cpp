@@ -46,9 +46,14 @@ WindowRecord* WindowRecord::of(HWND window) {
 WindowRecord& recordOf(TNativeWindow& native) { return dynamic_cast<WindowRecord&>(native); }
 
 HWND createChildWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent) {
-    return checked(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0,
-                                   0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr),
-                   "CreateWindowExW");
+    const HWND child = checked(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                                               0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr),
+                               "CreateWindowExW");
+    // Windows puts a new child beneath its siblings; the framework stacks the
+    // later-created above the earlier, and what shows on top takes the
+    // pointer there too (the enlarged text box over the keys).
+    SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return child;
 }
 
 }  // namespace vcl::win32

@@ -51,8 +51,8 @@ private:
 WindowRecord& recordOf(TNativeWindow& native);
 
 // A child window of `parent`, visible as the framework's controls start out,
-// at no size until the framework places it. Throws EPlatformError when
-// Windows cannot make it.
+// at no size until the framework places it, above the siblings made before
+// it. Throws EPlatformError when Windows cannot make it.
 HWND createChildWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent);
 
 template <class Interface>
