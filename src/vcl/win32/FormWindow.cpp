@@ -42,6 +42,12 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // it to the form's own window.
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && native->form().Activated()) return 0;
         break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            native->application().minimize(true);
+            return 0;
+        }
+        break;
     case WM_QUERYENDSESSION:
         // Nothing ever holds up the end of the session.
         return TRUE;
@@ -59,26 +65,37 @@ const wchar_t* formClass() {
     return name;
 }
 
-// How the process was asked to show its first window (a shortcut set to run
-// minimised, say): what wWinMain's nCmdShow would say.
-int startCommand() {
+// Whether the process was asked to start minimised (a shortcut set to run
+// so, say): what wWinMain's nCmdShow would say. A request to start maximised
+// is answered with the normal show, as the forms have a fixed size.
+bool startsMinimized() {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     GetStartupInfoW(&startup);
-    return startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWNORMAL;
+    if (!(startup.dwFlags & STARTF_USESHOWWINDOW)) return false;
+    switch (startup.wShowWindow) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
 
 // Made where Windows puts new windows; the framework places it before its
 // first show.
-NativeForm::NativeForm(TForm& form, AccessibleNames& names)
+NativeForm::NativeForm(TForm& form, AccessibleNames& names, ApplicationWindow& application)
     : NativeWindow(form,
-                   checked(CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                                           nullptr, GetModuleHandleW(nullptr), nullptr),
+                   checked(CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                                           application.window(), nullptr, GetModuleHandleW(nullptr), nullptr),
                            "CreateWindowExW"),
                    names),
-      form_(form) {}
+      form_(form),
+      application_(application) {}
 
 NativeForm::~NativeForm() {
     // The window goes before the icons it shows.
@@ -109,7 +126,14 @@ void NativeForm::Show(const TShowRequest& request) {
         if (const std::optional<TPoint> at = form_.FirstPlace(frame.Width, frame.Height))
             SetWindowPos(window(), nullptr, at->X, at->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    ShowWindow(window(), request.StartRequest ? startCommand() : SW_SHOW);
+    // Started minimised, only the taskbar entry shows: the form is shown as
+    // usual, and goes with the application's window.
+    if (request.StartRequest && startsMinimized()) {
+        ShowWindow(window(), SW_SHOWNOACTIVATE);
+        application_.minimize(false);
+        return;
+    }
+    ShowWindow(window(), SW_SHOW);
 }
 
 void NativeForm::SetBorderStyle(TBorderStyle style) {

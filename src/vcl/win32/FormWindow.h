@@ -1,8 +1,10 @@
 // A form's top-level window: a surface with a frame of its design, placed
 // where the form asks when first shown, and modal over the main form's. Its
-// window procedure hands the form its close requests and activations.
+// window procedure hands the form its close requests, activations and the
+// session's end; minimising it minimises the application.
 #pragma once
 
+#include "ApplicationWindow.h"
 #include "NativeWindow.h"
 
 namespace vcl {
@@ -13,10 +15,12 @@ namespace vcl::win32 {
 
 class NativeForm final : public NativeWindow<TNativeForm> {
 public:
-    NativeForm(TForm& form, AccessibleNames& names);
+    // Owned by the application's window, which carries the taskbar entry.
+    NativeForm(TForm& form, AccessibleNames& names, ApplicationWindow& application);
     ~NativeForm() override;
 
     TForm& form() const { return form_; }
+    ApplicationWindow& application() const { return application_; }
 
     void Show(const TShowRequest& request) override;
     void SetBounds(const TBounds& bounds) override;
@@ -33,6 +37,7 @@ private:
     void fitFrame();
 
     TForm& form_;
+    ApplicationWindow& application_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     HWND modalOwner_ = nullptr;

@@ -23,12 +23,13 @@ void throwLastError(const char* call) {
     throw EPlatformError(call, fromWide(text));
 }
 
-const wchar_t* registerWindowClass(const wchar_t* name, WNDPROC procedure) {
+const wchar_t* registerWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = icon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
     checked(RegisterClassExW(&windowClass), "RegisterClassExW");

@@ -16,7 +16,8 @@ Result checked(Result result, const char* call) {
     return result;
 }
 
-// Registers a window class of ours once; its name.
-const wchar_t* registerWindowClass(const wchar_t* name, WNDPROC procedure);
+// Registers a window class of ours, with the arrow pointer and double
+// clicks, and its windows' icon if given; its name.
+const wchar_t* registerWindowClass(const wchar_t* name, WNDPROC procedure, HICON icon = nullptr);
 
 }  // namespace vcl::win32

@@ -67,7 +67,7 @@ WidgetSet::ComApartment::~ComApartment() {
 }
 
 std::unique_ptr<TNativeForm> WidgetSet::CreateForm(TForm& form, std::string_view) {
-    return std::make_unique<NativeForm>(form, accessibleNames_);
+    return std::make_unique<NativeForm>(form, accessibleNames_, application_);
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreatePanel(TWinControl& panel, std::string_view, TNativeWindow& parent) {
@@ -88,9 +88,7 @@ std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::s
     return std::make_unique<NativeTextBox>(box, windowOf(parent), font, accessibleNames_);
 }
 
-// Each framed form has a taskbar entry of its own, titled by its caption: an
-// entry of the application's, titled by this, is still to come.
-void WidgetSet::SetApplicationTitle(std::string_view) {}
+void WidgetSet::SetApplicationTitle(std::string_view title) { application_.setTitle(title); }
 
 void WidgetSet::Run() {
     const bool never = false;

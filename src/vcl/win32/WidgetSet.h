@@ -3,6 +3,7 @@
 
 #include "../WidgetSet.h"
 #include "AccessibleNames.h"
+#include "ApplicationWindow.h"
 
 namespace vcl::win32 {
 
@@ -49,6 +50,8 @@ private:
 
     ComApartment apartment_;
     AccessibleNames accessibleNames_;
+    // Made with the first form; goes after the last.
+    ApplicationWindow application_;
 };
 
 // Handles the messages waiting, then waits for more, until `done` says so or
