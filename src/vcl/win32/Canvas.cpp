@@ -17,7 +17,8 @@ RECT rectOf(const TBounds& bounds) { return {bounds.Left, bounds.Top, bounds.Rig
 class SelectedFont {
 public:
     SelectedFont(HDC dc, const TFont& font) : dc_(dc) {
-        if (const HFONT chosen = findFont(font)) previous_ = SelectObject(dc_, chosen);
+        // At its designed size: the world transform scales it.
+        if (const HFONT chosen = findFont(font, 1.0)) previous_ = SelectObject(dc_, chosen);
     }
     SelectedFont(const SelectedFont&) = delete;
     SelectedFont& operator=(const SelectedFont&) = delete;
@@ -30,7 +31,23 @@ private:
     HGDIOBJ previous_ = nullptr;
 };
 
+XFORM scaling(double scale) {
+    const auto factor = static_cast<FLOAT>(scale);
+    return {factor, 0, 0, factor, 0, 0};
+}
+
 }  // namespace
+
+Canvas::Canvas(HDC dc, double scale) : dc_(dc), scale_(scale) {
+    previousMode_ = SetGraphicsMode(dc_, GM_ADVANCED);
+    const XFORM transform = scaling(scale_);
+    SetWorldTransform(dc_, &transform);
+}
+
+Canvas::~Canvas() {
+    ModifyWorldTransform(dc_, nullptr, MWT_IDENTITY);
+    if (previousMode_) SetGraphicsMode(dc_, previousMode_);
+}
 
 void Canvas::FillRect(const TBounds& rect, TColor color) {
     const RECT area = rectOf(rect);
@@ -58,16 +75,22 @@ int Canvas::TextWidth(std::string_view text, const TFont& font) {
 }
 
 void Canvas::DrawPixels(const TPixelBuffer& pixels, const TBounds& source, const TRectF& destination) {
-    // The buffer is a top-down 32-bit DIB as it stands: drawn without a copy.
+    // The buffer is a top-down 32-bit DIB as it stands: drawn without a copy,
+    // in device pixels, where a picture of twice the size lands whole pixels
+    // on half logical ones.
     const BITMAPINFO info = bitmapInfoOf(pixels);
-    const int left = static_cast<int>(std::lround(destination.Left));
-    const int top = static_cast<int>(std::lround(destination.Top));
-    const int width = static_cast<int>(std::lround(destination.Left + destination.Width)) - left;
-    const int height = static_cast<int>(std::lround(destination.Top + destination.Height)) - top;
+    const auto device = [this](double logical) { return static_cast<int>(std::lround(logical * scale_)); };
+    const int left = device(destination.Left);
+    const int top = device(destination.Top);
+    const int width = device(destination.Left + destination.Width) - left;
+    const int height = device(destination.Top + destination.Height) - top;
+    ModifyWorldTransform(dc_, nullptr, MWT_IDENTITY);
     if (width != source.Width || height != source.Height) SetStretchBltMode(dc_, HALFTONE);
     // A top-down DIB's source rectangle is counted from its bottom row.
     StretchDIBits(dc_, left, top, width, height, source.Left, pixels.Height - source.Bottom(), source.Width,
                   source.Height, pixels.Pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    const XFORM transform = scaling(scale_);
+    SetWorldTransform(dc_, &transform);
 }
 
 TBounds Canvas::ClipBounds() const {

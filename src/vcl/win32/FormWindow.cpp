@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "../Forms.h"
+#include "Dpi.h"
 #include "PlatformError.h"
 #include "Surface.h"
 
@@ -48,6 +49,11 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
             return 0;
         }
         break;
+    case WM_DPICHANGED:
+        // Moved to a monitor of another density: the window takes the place
+        // Windows suggests, and everything on it its new size.
+        native->moveToDpi(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_QUERYENDSESSION:
         // Nothing ever holds up the end of the session.
         return TRUE;
@@ -105,11 +111,27 @@ NativeForm::~NativeForm() {
 }
 
 void NativeForm::fitFrame() {
-    RECT outer{0, 0, clientWidth_, clientHeight_};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(window(), GWL_EXSTYLE)));
+    const double scale = scaleOf(window());
+    const RECT outer = frameFor(window(), toDevice(clientWidth_, scale), toDevice(clientHeight_, scale));
     SetWindowPos(window(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+namespace {
+
+BOOL CALLBACK applyScaleTo(HWND child, LPARAM) {
+    if (WindowRecord* record = WindowRecord::of(child)) record->applyScale();
+    return TRUE;
+}
+
+}  // namespace
+
+void NativeForm::moveToDpi(const RECT& suggested) {
+    SetWindowPos(window(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    EnumChildWindows(window(), applyScaleTo, 0);
+    fitFrame();
+    InvalidateRect(window(), nullptr, FALSE);
 }
 
 // A form's bounds are its client area's; where the frame stands is the

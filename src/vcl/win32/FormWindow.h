@@ -32,8 +32,13 @@ public:
     void EndModal() override;
     void Minimize() override;
 
+    // Takes the outer rectangle Windows suggests for a new DPI, and lays out
+    // the form's windows for it.
+    void moveToDpi(const RECT& suggested);
+
 private:
-    // Sizes the outer frame so that the client area is the form's.
+    // Sizes the outer frame so that the client area is the form's, in
+    // device pixels at the window's DPI.
     void fitFrame();
 
     TForm& form_;

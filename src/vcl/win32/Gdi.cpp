@@ -3,6 +3,7 @@
 #include "PlatformError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
@@ -24,14 +25,15 @@ COLORREF colorOf(TColor color) {
     }
 }
 
-HFONT findFont(const TFont& font) {
+HFONT findFont(const TFont& font, double scale) {
     using Key = std::tuple<std::string, int, bool, bool>;
     static std::map<Key, HFONT> fonts;
-    const Key key{std::string(font.Name), font.Size, font.Bold, font.Italic};
+    const int height = static_cast<int>(std::lround(font.Size * scale));
+    const Key key{std::string(font.Name), height, font.Bold, font.Italic};
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
     const std::wstring name(font.Name.begin(), font.Name.end());
     // A negative height asks for the letters' height without internal leading.
-    const HFONT made = CreateFontW(-font.Size, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
+    const HFONT made = CreateFontW(-height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE, FALSE,
                                    RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                                    DEFAULT_PITCH | FF_DONTCARE, name.c_str());
     // A font Windows could not make is asked for again next time.
@@ -39,7 +41,7 @@ HFONT findFont(const TFont& font) {
     return made;
 }
 
-HFONT fontOf(const TFont& font) { return checked(findFont(font), "CreateFontW"); }
+HFONT fontOf(const TFont& font, double scale) { return checked(findFont(font, scale), "CreateFontW"); }
 
 BITMAPINFO bitmapInfoOf(const TPixelBuffer& pixels) {
     BITMAPINFO info{};

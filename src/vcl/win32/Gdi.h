@@ -23,13 +23,13 @@ using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDelete
 
 COLORREF colorOf(TColor color);
 
-// The font as designed, with the Cyrillic character set; kept for the
-// process's life, one per name, size and style. Throws EPlatformError when
-// Windows cannot make it.
-HFONT fontOf(const TFont& font);
+// The font as designed, with the Cyrillic character set, its size times
+// `scale` device pixels; kept for the process's life, one per name, size and
+// style. Throws EPlatformError when Windows cannot make it.
+HFONT fontOf(const TFont& font, double scale);
 // The same, or null when Windows cannot make it: for a paint, which must not
 // throw.
-HFONT findFont(const TFont& font);
+HFONT findFont(const TFont& font, double scale);
 
 // How Windows reads a pixel buffer as it stands: a top-down 32-bit DIB.
 BITMAPINFO bitmapInfoOf(const TPixelBuffer& pixels);

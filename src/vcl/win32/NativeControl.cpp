@@ -1,5 +1,6 @@
 #include "NativeControl.h"
 
+#include "Dpi.h"
 #include "Input.h"
 #include "PlatformError.h"
 
@@ -15,8 +16,11 @@ LRESULT CALLBACK controlInput(HWND window, UINT message, WPARAM wParam, LPARAM l
         // The window's last message: the subclass is removed before it goes.
         RemoveWindowSubclass(window, controlInput, 0);
     } else if (WindowRecord* record = WindowRecord::of(window)) {
-        if (message == WM_MOUSEMOVE)
-            record->owner().MouseMove(shiftStateOf(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if (message == WM_MOUSEMOVE) {
+            const double scale = scaleOf(window);
+            record->owner().MouseMove(shiftStateOf(wParam), toLogical(GET_X_LPARAM(lParam), scale),
+                                      toLogical(GET_Y_LPARAM(lParam), scale));
+        }
         else if (message == WM_SETFOCUS)
             record->owner().FocusReceived();
     }

@@ -4,6 +4,7 @@
 
 #include "../Controls.h"
 #include "AccessibleNames.h"
+#include "Dpi.h"
 #include "Gdi.h"
 #include "Text.h"
 
@@ -32,6 +33,9 @@ public:
     // A read-only text box sets its text colours and gives its ground; null
     // leaves both to Windows.
     virtual HBRUSH staticColours(HDC) { return nullptr; }
+    // Places the window and sizes its font again for its window's DPI, which
+    // has changed.
+    virtual void applyScale() {}
 
 protected:
     // Names the window for screen readers; an empty name takes a name given
@@ -60,8 +64,11 @@ class NativeWindow : public Interface, public WindowRecord {
 public:
     using WindowRecord::WindowRecord;
 
+    // In logical pixels; the window takes as many device pixels as its DPI asks.
     void SetBounds(const TBounds& bounds) override {
-        SetWindowPos(window(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+        bounds_ = bounds;
+        const RECT device = toDevice(bounds, scaleOf(window()));
+        SetWindowPos(window(), nullptr, device.left, device.top, device.right - device.left, device.bottom - device.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     void SetVisible(bool visible) override { ShowWindow(window(), visible ? SW_SHOWNA : SW_HIDE); }
@@ -70,15 +77,27 @@ public:
     // The font. Surfaces paint their colours through the framework, and the
     // text box takes its own; Windows draws its buttons in the system's
     // button colours, which are the ones the program's buttons are given.
-    void SetAppearance(const TFont& font, TColor) override {
-        SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font)), TRUE);
+    void SetAppearance(const TFont& font, TColor color) override {
+        font_ = font;
+        color_ = color;
+        SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font, scaleOf(window()))), TRUE);
     }
     void SetAccessibleName(std::string_view name) override { setAccessibleName(name); }
     void Invalidate(const TBounds& area) override {
-        const RECT rect{area.Left, area.Top, area.Right(), area.Bottom()};
-        InvalidateRect(window(), &rect, FALSE);
+        const RECT device = coveringDevice(area, scaleOf(window()));
+        InvalidateRect(window(), &device, FALSE);
     }
     void SetFocus(TFocusReason) override { ::SetFocus(window()); }
+
+    void applyScale() override {
+        SetBounds(bounds_);
+        SetAppearance(font_, color_);
+    }
+
+private:
+    TBounds bounds_;
+    TFont font_;
+    TColor color_ = clBtnFace;
 };
 
 }  // namespace vcl::win32

@@ -13,7 +13,8 @@ public:
 
 // Its window text is its accessible name, as Windows reads a button's; its
 // face is a raised bevel with the glyph in the middle, one pixel further
-// while held.
+// while held. On a dense screen the glyph drawn at twice the size takes the
+// place of the other.
 class NativePictureButton final : public NativeControl<TNativePictureButton> {
 public:
     NativePictureButton(TWinControl& owner, HWND parent, AccessibleNames& names);
@@ -25,10 +26,17 @@ public:
     bool draw(const DRAWITEMSTRUCT& item) override;
 
 private:
-    // The glyph, premultiplied as AlphaBlend wants it, made once when it is set.
-    GdiObject<HBITMAP> glyph_;
-    int glyphWidth_ = 0;
-    int glyphHeight_ = 0;
+    struct Glyph {
+        // Premultiplied as AlphaBlend wants it, made once when it is set.
+        GdiObject<HBITMAP> bitmap;
+        int width = 0;
+        int height = 0;
+    };
+
+    static Glyph glyphOf(TPixelBuffer pixels);
+    // The glyph and its scale-2 companion (empty when there is none).
+    Glyph glyph_;
+    Glyph glyphAt2x_;
 };
 
 }  // namespace vcl::win32

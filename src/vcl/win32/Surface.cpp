@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "Canvas.h"
+#include "Dpi.h"
 #include "Input.h"
 #include "PlatformError.h"
 
@@ -10,15 +11,18 @@ namespace vcl::win32 {
 
 namespace {
 
-void paintArea(HDC dc, TWinControl& owner, const TBounds& area) {
-    Canvas canvas(dc);
-    owner.PaintSurface(canvas, {&area, 1});
+// Paints the device rectangle `area` of the surface.
+void paintArea(HDC dc, TWinControl& owner, const TBounds& area, double scale) {
+    Canvas canvas(dc, scale);
+    const TBounds logical =
+        coveringLogical({area.Left, area.Top, area.Right(), area.Bottom()}, scale);
+    owner.PaintSurface(canvas, {&logical, 1});
 }
 
 // Drawn off screen and copied in one step: no flicker when the status line
 // changes under a moving pointer. False when Windows cannot make the
 // off-screen bitmap.
-bool paintBuffered(HDC screen, TWinControl& owner, const TBounds& area) {
+bool paintBuffered(HDC screen, TWinControl& owner, const TBounds& area, double scale) {
     const HDC buffer = CreateCompatibleDC(screen);
     if (!buffer) return false;
     const GdiObject<HBITMAP> pixels(CreateCompatibleBitmap(screen, area.Width, area.Height));
@@ -26,7 +30,7 @@ bool paintBuffered(HDC screen, TWinControl& owner, const TBounds& area) {
         const HGDIOBJ previous = SelectObject(buffer, pixels.get());
         SetViewportOrgEx(buffer, -area.Left, -area.Top, nullptr);
         IntersectClipRect(buffer, area.Left, area.Top, area.Right(), area.Bottom());
-        paintArea(buffer, owner, area);
+        paintArea(buffer, owner, area, scale);
         BitBlt(screen, area.Left, area.Top, area.Width, area.Height, buffer, area.Left, area.Top, SRCCOPY);
         SelectObject(buffer, previous);
     }
@@ -41,7 +45,8 @@ void paint(HWND window, TWinControl& owner) {
     const TBounds area{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
     // Short of memory for the bitmap, the surface is painted straight into
     // the window, flicker and all, rather than not at all.
-    if (!area.Empty() && !paintBuffered(screen, owner, area)) paintArea(screen, owner, area);
+    const double scale = scaleOf(window);
+    if (!area.Empty() && !paintBuffered(screen, owner, area, scale)) paintArea(screen, owner, area, scale);
     EndPaint(window, &painting);
 }
 
@@ -70,8 +75,10 @@ LRESULT CALLBACK surfaceProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = record.window();
     TWinControl& owner = record.owner();
-    const int x = GET_X_LPARAM(lParam);
-    const int y = GET_Y_LPARAM(lParam);
+    // The pointer in logical pixels.
+    const double scale = scaleOf(window);
+    const int x = toLogical(GET_X_LPARAM(lParam), scale);
+    const int y = toLogical(GET_Y_LPARAM(lParam), scale);
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
