@@ -18,7 +18,9 @@ xvfb-run -a -s "-screen 0 640x560x24" sh -eu -c '
     cd "$2/dictionary"
     "$WINELOADER" "$1/build-windows-x86_64/slang-dictionary.exe" >/dev/null 2>&1 &
     program=$!
-    window=$(xdotool search --sync --onlyvisible --name "Kvarzel Slang Dictionary")
+    # The main window by its caption: the window of the application itself,
+    # titled with the application title, carries the taskbar entry unseen.
+    window=$(xdotool search --sync --onlyvisible --name "^Kvarzel Slang Dictionary aka")
     sleep 1
     # Client coordinates of the key "А" are 156,104 (33 x 33).
     xdotool mousemove --window "$window" 172 120 click 1
