@@ -4,8 +4,10 @@
 # 32-bit Windows into build-windows/ (slang-dictionary.exe, and the section
 # files in build-windows/dictionary/, as the Linux build lays them out), and
 # the same sources for 64-bit Windows into build-windows-x86_64/, the build
-# that runs under 64-bit Wine where the kernel runs no 32-bit programs. Run
-# again, it rebuilds only what changed. Run as root on a new machine.
+# that runs under 64-bit Wine where the kernel runs no 32-bit programs. Each
+# build folder then gets what a Windows user downloads: a portable zip and an
+# installer (cmake/WindowsPackaging.cmake). Run again, it rebuilds only what
+# changed. Run as root on a new machine.
 set -eu
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -24,5 +26,9 @@ for arch in i686 x86_64; do
     cmake --build "$folder" -j"$jobs"
     mkdir -p "$folder/dictionary"
     cp -u build/dictionary/*.Z "$folder/dictionary/"
+    # The packages take the section files, so they come last.
+    cmake --build "$folder" -j"$jobs" --target windows-zip windows-installer
 done
-echo "Built build-windows/slang-dictionary.exe and build-windows-x86_64/slang-dictionary.exe"
+echo "Built build-windows/slang-dictionary.exe and build-windows-x86_64/slang-dictionary.exe,"
+echo "and beside them the zips and installers:"
+ls build-windows/kvarzel-slang-dictionary-*-win32* build-windows-x86_64/kvarzel-slang-dictionary-*-win64*
