@@ -1,17 +1,24 @@
 // A fresh temporary working directory for the duration of a test, since the
-// program opens its files by bare name.
+// program opens its files by bare name. Its name starts with the prefix
+// given, which may hold any letter the file system takes.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 #include <string_view>
-#include <unistd.h>
 
 class ScratchWorkingDirectory {
 public:
-    ScratchWorkingDirectory() : previous_(std::filesystem::current_path()) {
-        char pattern[] = "/tmp/kvarzel-test-XXXXXX";
-        path_ = ::mkdtemp(pattern);
+    explicit ScratchWorkingDirectory(const std::filesystem::path& prefix = "kvarzel-test-")
+        : previous_(std::filesystem::current_path()) {
+        // A name no one else holds: the folder is ours only if this call made it.
+        std::random_device random;
+        do {
+            path_ = std::filesystem::temp_directory_path() / prefix;
+            path_ += std::to_string(random());
+        } while (!std::filesystem::create_directory(path_));
         std::filesystem::current_path(path_);
     }
     ~ScratchWorkingDirectory() {
@@ -21,7 +28,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-    static void write(const std::string& name, std::string_view bytes) {
+    static void write(const std::filesystem::path& name, std::string_view bytes) {
         std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 

@@ -1,0 +1,8 @@
+# The core tests that build and pass on every platform: the Linux build and
+# the Windows build (tests/windows) both run them.
+set(portable_core_tests
+    FailureReportTest.cpp
+    FileReaderTest.cpp
+    SectionTableTest.cpp
+    TextBufferTest.cpp)
+list(TRANSFORM portable_core_tests PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
