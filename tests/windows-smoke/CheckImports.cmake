@@ -1,13 +1,46 @@
-# Checks that PROGRAM imports only Windows' own DLLs, so the static runtime
-# and libjpeg-turbo are inside it, and that file(1) calls it EXPECTED_KIND.
-#   cmake -DOBJDUMP=… -DFILE_COMMAND=file -DPROGRAM=… -DEXPECTED_KIND=… -P CheckImports.cmake
+# Checks a Windows program as objdump reads it: a PE32 program for 32-bit
+# Windows or a PE32+ one for 64-bit (POINTER_SIZE 4 or 8) of the subsystem
+# given (GUI or console), importing only Windows' own DLLs, so that the
+# static runtime and libjpeg-turbo are inside it.
+#   cmake -DOBJDUMP=… -DPROGRAM=… -DPOINTER_SIZE=4 -DSUBSYSTEM=GUI -P CheckImports.cmake
 cmake_minimum_required(VERSION 3.25)
-set(system_dlls kernel32.dll user32.dll gdi32.dll msvcrt.dll)
+set(system_dlls kernel32.dll user32.dll gdi32.dll msvcrt.dll comctl32.dll msimg32.dll ole32.dll oleaut32.dll
+    advapi32.dll shell32.dll)
+
+if(POINTER_SIZE EQUAL 4)
+  set(expected_format pei-i386)
+  set(expected_magic "010b (PE32)")
+elseif(POINTER_SIZE EQUAL 8)
+  set(expected_format pei-x86-64)
+  set(expected_magic "020b (PE32+)")
+else()
+  message(FATAL_ERROR "POINTER_SIZE must be 4 or 8, not '${POINTER_SIZE}'")
+endif()
+if(SUBSYSTEM STREQUAL "GUI")
+  set(expected_subsystem "00000002 (Windows GUI)")
+elseif(SUBSYSTEM STREQUAL "console")
+  set(expected_subsystem "00000003 (Windows CUI)")
+else()
+  message(FATAL_ERROR "SUBSYSTEM must be GUI or console, not '${SUBSYSTEM}'")
+endif()
 
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${PROGRAM} failed")
 endif()
+
+# The value objdump gives after `label`, its blanks made single spaces.
+function(expect_field label expected)
+  string(REGEX MATCH "${label}[ \t]+([^\n]*)" line "${dump}")
+  string(REGEX REPLACE "[ \t]+" " " found "${CMAKE_MATCH_1}")
+  if(NOT found STREQUAL expected)
+    message(SEND_ERROR "${PROGRAM}: ${label} is '${found}', expected '${expected}'")
+  endif()
+endfunction()
+expect_field("file format" "${expected_format}")
+expect_field("\nMagic" "${expected_magic}")
+expect_field("\nSubsystem" "${expected_subsystem}")
+
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
 if(NOT imports)
   message(FATAL_ERROR "${PROGRAM}: no imports found in objdump's output")
@@ -20,9 +53,3 @@ foreach(import IN LISTS imports)
     message(SEND_ERROR "${PROGRAM} imports ${dll}, which is not one of Windows' own DLLs")
   endif()
 endforeach()
-
-execute_process(COMMAND "${FILE_COMMAND}" -b "${PROGRAM}" OUTPUT_VARIABLE kind)
-string(FIND "${kind}" "${EXPECTED_KIND}" found)
-if(found EQUAL -1)
-  message(SEND_ERROR "file says: ${kind}expected: ${EXPECTED_KIND}")
-endif()
