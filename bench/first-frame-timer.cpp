@@ -2,6 +2,9 @@
 // and so ends, and prints on one line: the milliseconds from launch to that
 // frame, the program's peak resident memory in KiB, and the processor time it
 // used in milliseconds (which, unlike the first, other load barely changes).
+// A report with the program's clock ("first-frame NANOSECONDS") counts by
+// that clock; a bare "first-frame", as a program under Wine writes it, counts
+// when it arrives.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,20 +50,24 @@ int main(int argc, char** argv) {
     ::close(output[1]);
 
     std::string printed;
+    long long arrived = 0;
     char chunk[256];
     for (;;) {
         const ssize_t got = ::read(output[0], chunk, sizeof chunk);
         if (got > 0) printed.append(chunk, static_cast<std::size_t>(got));
         else if (got == 0 || errno != EINTR) break;
+        if (!arrived && printed.find("first-frame") != std::string::npos) arrived = monotonicNanoseconds();
     }
     int status = 0;
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child) return fail("lost the program");
 
-    const std::size_t report = printed.find("first-frame ");
+    const std::size_t report = printed.find("first-frame");
     if (report == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return fail("the program ended without reporting a first frame");
-    const long long painted = std::atoll(printed.c_str() + report + std::strlen("first-frame "));
+    const std::size_t clock = report + std::strlen("first-frame");
+    const bool withClock = clock < printed.size() && printed[clock] == ' ';
+    const long long painted = withClock ? std::atoll(printed.c_str() + clock + 1) : arrived;
     const auto milliseconds = [](timeval time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
     std::printf("%.3f %ld %.3f\n", static_cast<double>(painted - launched) / 1e6, usage.ru_maxrss,
                 milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));

@@ -4,6 +4,7 @@
 #include "Dpi.h"
 #include "PlatformError.h"
 #include "Surface.h"
+#include "benchmark/FirstFrameReport.h"
 
 #include <cstdlib>
 #include <vector>
@@ -60,6 +61,9 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_ENDSESSION:
         if (wParam) native->form().SessionEnding();
         return 0;
+    case WM_PAINT:
+        benchmark::windowPainted();
+        break;
     default:
         break;
     }

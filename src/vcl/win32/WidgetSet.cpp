@@ -5,6 +5,7 @@
 #include "Input.h"
 #include "PushButton.h"
 #include "Surface.h"
+#include "benchmark/FirstFrameReport.h"
 #include "TextBox.h"
 
 #include <objbase.h>
@@ -49,7 +50,10 @@ private:
 bool pumpMessages(const bool& done) {
     MSG message;
     while (!done) {
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) eventLoopIdle();
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            eventLoopIdle();
+            benchmark::reportIfDue();
+        }
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) return false;
         if (keyTakenByFramework(message)) continue;
         TranslateMessage(&message);
