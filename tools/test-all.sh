@@ -38,15 +38,26 @@ phase "sanitizer build and tests" sanitized_tests
 # The fuzz targets are built with clang, each run for a bounded time.
 phase "fuzzing" fuzz/run-fuzzers.sh
 
+# Without 32-bit Wine the 32-bit packages' test checks their contents and
+# says what it could not run, with the status 77.
+i686_package_contents() {
+    status=0
+    tools/test-windows-packages.sh win32 || status=$?
+    [ "$status" -eq 77 ]
+}
+
 # The x86_64 phase installs the Windows packages, 32-bit Wine among them.
 phase "Windows x86_64 under 64-bit Wine" tools/test-windows.sh x86_64
+phase "Windows x86_64 zip and installer under 64-bit Wine" tools/test-windows-packages.sh win64
 # 32-bit Wine is itself a 32-bit Linux program: whether this kernel runs one
 # is learnt by starting it.
 if failure="$(/usr/lib/wine/wine --version 2>&1)"; then
     phase "Windows i686 under 32-bit Wine" tools/test-windows.sh i686
+    phase "Windows i686 zip and installer under 32-bit Wine" tools/test-windows-packages.sh win32
     echo "Windows builds tested under Wine: x86_64 (64-bit Wine) and i686 (32-bit Wine)"
 else
     phase "Windows i686 kind and imports" tools/test-windows.sh i686 --no-wine
+    phase "Windows i686 zip and installer contents" i686_package_contents
     echo "Windows builds tested under Wine: x86_64 only, not i686 (built, kind and imports checked):" \
         "this kernel cannot run 32-bit programs, so 32-bit Wine cannot start (/usr/lib/wine/wine: ${failure##*: })"
 fi
