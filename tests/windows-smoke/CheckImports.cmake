@@ -4,7 +4,7 @@
 # static runtime and libjpeg-turbo are inside it.
 #   cmake -DOBJDUMP=… -DPROGRAM=… -DPOINTER_SIZE=4 -DSUBSYSTEM=GUI -P CheckImports.cmake
 cmake_minimum_required(VERSION 3.25)
-set(system_dlls kernel32.dll user32.dll gdi32.dll msvcrt.dll comctl32.dll msimg32.dll ole32.dll oleaut32.dll
+set(system_dlls kernel32.dll user32.dll gdi32.dll msvcrt.dll comctl32.dll msimg32.dll ole32.dll oleaut32.dll oleacc.dll
     advapi32.dll shell32.dll)
 
 if(POINTER_SIZE EQUAL 4)
