@@ -98,12 +98,11 @@ bool startsMinimized() {
 
 // Made where Windows puts new windows; the framework places it before its
 // first show.
-NativeForm::NativeForm(TForm& form, AccessibleNames& names, ApplicationWindow& application)
+NativeForm::NativeForm(TForm& form, ApplicationWindow& application)
     : NativeWindow(form,
                    checked(CreateWindowExW(0, formClass(), L"", kFramed, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                                            application.window(), nullptr, GetModuleHandleW(nullptr), nullptr),
-                           "CreateWindowExW"),
-                   names),
+                           "CreateWindowExW")),
       form_(form),
       application_(application) {}
 

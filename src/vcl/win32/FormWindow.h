@@ -16,7 +16,7 @@ namespace vcl::win32 {
 class NativeForm final : public NativeWindow<TNativeForm> {
 public:
     // Owned by the application's window, which carries the taskbar entry.
-    NativeForm(TForm& form, AccessibleNames& names, ApplicationWindow& application);
+    NativeForm(TForm& form, ApplicationWindow& application);
     ~NativeForm() override;
 
     TForm& form() const { return form_; }

@@ -1,5 +1,6 @@
 #include "NativeControl.h"
 
+#include "ControlAccessible.h"
 #include "Dpi.h"
 #include "Input.h"
 #include "PlatformError.h"
@@ -23,6 +24,8 @@ LRESULT CALLBACK controlInput(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         else if (message == WM_SETFOCUS)
             record->owner().FocusReceived();
+        else if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+            if (const LRESULT object = answerClientObjectRequest<ControlAccessible>(window, wParam)) return object;
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

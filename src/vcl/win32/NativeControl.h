@@ -12,16 +12,16 @@ namespace vcl::win32 {
 // make it.
 HWND createControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, HWND parent);
 // Subclasses a control so that its pointer moves and the focus reach its
-// framework control; the subclass goes with the window.
+// framework control, and screen readers read it by its design's name; the
+// subclass goes with the window.
 void handInputToControl(HWND control);
 
 template <class Interface>
 class NativeControl : public NativeWindow<Interface> {
 protected:
     // Should the subclass fail, the record destroys the window it holds.
-    NativeControl(TWinControl& owner, HWND parent, AccessibleNames& names, const wchar_t* windowClass, DWORD style,
-                  DWORD extendedStyle = 0)
-        : NativeWindow<Interface>(owner, createControl(windowClass, style, extendedStyle, parent), names) {
+    NativeControl(TWinControl& owner, HWND parent, const wchar_t* windowClass, DWORD style, DWORD extendedStyle = 0)
+        : NativeWindow<Interface>(owner, createControl(windowClass, style, extendedStyle, parent)) {
         handInputToControl(this->window());
     }
 };

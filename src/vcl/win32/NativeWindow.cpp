@@ -16,24 +16,14 @@ std::unordered_map<HWND, WindowRecord*>& records() {
 
 }  // namespace
 
-WindowRecord::WindowRecord(TWinControl& owner, HWND window, AccessibleNames& names)
-    : owner_(owner), window_(window), names_(names) {
+WindowRecord::WindowRecord(TWinControl& owner, HWND window) : owner_(owner), window_(window) {
     records()[window] = this;
 }
 
 WindowRecord::~WindowRecord() { destroyWindow(); }
 
-void WindowRecord::setAccessibleName(std::string_view name) {
-    if (!name.empty())
-        names_.name(window_, name);
-    else if (named_)
-        names_.clear(window_);
-    named_ = !name.empty();
-}
-
 void WindowRecord::destroyWindow() {
     if (!window_) return;
-    setAccessibleName({});
     records().erase(window_);
     DestroyWindow(std::exchange(window_, nullptr));
 }

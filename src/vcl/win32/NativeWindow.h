@@ -3,7 +3,6 @@
 #pragma once
 
 #include "../Controls.h"
-#include "AccessibleNames.h"
 #include "Dpi.h"
 #include "Gdi.h"
 #include "Text.h"
@@ -16,7 +15,7 @@ namespace vcl::win32 {
 class WindowRecord {
 public:
     // Takes a window that Windows has made, never a null one.
-    WindowRecord(TWinControl& owner, HWND window, AccessibleNames& names);
+    WindowRecord(TWinControl& owner, HWND window);
     virtual ~WindowRecord();
     WindowRecord(const WindowRecord&) = delete;
     WindowRecord& operator=(const WindowRecord&) = delete;
@@ -38,9 +37,6 @@ public:
     virtual void applyScale() {}
 
 protected:
-    // Names the window for screen readers; an empty name takes a name given
-    // before back.
-    void setAccessibleName(std::string_view name);
     // Destroys the window now, before what it shows goes; the record then
     // answers for no window.
     void destroyWindow();
@@ -48,8 +44,6 @@ protected:
 private:
     TWinControl& owner_;
     HWND window_;
-    AccessibleNames& names_;
-    bool named_ = false;
 };
 
 WindowRecord& recordOf(TNativeWindow& native);
@@ -82,7 +76,9 @@ public:
         color_ = color;
         SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font, scaleOf(window()))), TRUE);
     }
-    void SetAccessibleName(std::string_view name) override { setAccessibleName(name); }
+    // Screen readers ask the window's accessible object, which reads the
+    // framework's name on every call.
+    void SetAccessibleName(std::string_view) override {}
     void Invalidate(const TBounds& area) override {
         const RECT device = coveringDevice(area, scaleOf(window()));
         InvalidateRect(window(), &device, FALSE);

@@ -7,11 +7,11 @@
 
 namespace vcl::win32 {
 
-NativeButton::NativeButton(TWinControl& owner, HWND parent, AccessibleNames& names)
-    : NativeControl(owner, parent, names, L"BUTTON", BS_PUSHBUTTON) {}
+NativeButton::NativeButton(TWinControl& owner, HWND parent)
+    : NativeControl(owner, parent, L"BUTTON", BS_PUSHBUTTON) {}
 
-NativePictureButton::NativePictureButton(TWinControl& owner, HWND parent, AccessibleNames& names)
-    : NativeControl(owner, parent, names, L"BUTTON", BS_OWNERDRAW) {}
+NativePictureButton::NativePictureButton(TWinControl& owner, HWND parent)
+    : NativeControl(owner, parent, L"BUTTON", BS_OWNERDRAW) {}
 
 // The window goes before the glyph it shows.
 NativePictureButton::~NativePictureButton() { destroyWindow(); }

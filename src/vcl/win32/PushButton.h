@@ -8,7 +8,7 @@ namespace vcl::win32 {
 
 class NativeButton final : public NativeControl<TNativeWindow> {
 public:
-    NativeButton(TWinControl& owner, HWND parent, AccessibleNames& names);
+    NativeButton(TWinControl& owner, HWND parent);
 };
 
 // Its window text is its accessible name, as Windows reads a button's; its
@@ -17,7 +17,7 @@ public:
 // place of the other.
 class NativePictureButton final : public NativeControl<TNativePictureButton> {
 public:
-    NativePictureButton(TWinControl& owner, HWND parent, AccessibleNames& names);
+    NativePictureButton(TWinControl& owner, HWND parent);
     ~NativePictureButton() override;
     void SetText(std::string_view) override {}
     void SetAccessibleName(std::string_view name) override;

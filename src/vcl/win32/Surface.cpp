@@ -4,6 +4,7 @@
 #include "Dpi.h"
 #include "Input.h"
 #include "PlatformError.h"
+#include "SurfaceAccessible.h"
 
 #include <windowsx.h>
 
@@ -120,6 +121,11 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
         if (WindowRecord* child = WindowRecord::of(item.hwndItem); child && child->draw(item)) return TRUE;
         break;
     }
+    case WM_GETOBJECT:
+        // Screen readers ask for the client area, with its drawn controls.
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+            if (const LRESULT object = answerClientObjectRequest<SurfaceAccessible>(window, wParam)) return object;
+        break;
     case WM_CTLCOLORSTATIC:
         if (WindowRecord* child = WindowRecord::of(reinterpret_cast<HWND>(lParam)))
             if (const HBRUSH ground = child->staticColours(reinterpret_cast<HDC>(wParam)))
@@ -131,8 +137,8 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-NativePanel::NativePanel(TWinControl& owner, HWND parent, AccessibleNames& names)
-    : NativeWindow(owner, createChildWindow(panelClass(), WS_CLIPCHILDREN, 0, parent), names) {}
+NativePanel::NativePanel(TWinControl& owner, HWND parent)
+    : NativeWindow(owner, createChildWindow(panelClass(), WS_CLIPCHILDREN, 0, parent)) {}
 
 const wchar_t* NativePanel::panelClass() {
     static const wchar_t* const name = registerWindowClass(L"KvarzelPanel", surfaceProcedure);

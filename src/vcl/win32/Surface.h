@@ -14,7 +14,7 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
 
 class NativePanel final : public NativeWindow<TNativeWindow> {
 public:
-    NativePanel(TWinControl& owner, HWND parent, AccessibleNames& names);
+    NativePanel(TWinControl& owner, HWND parent);
 
 private:
     // The window class, registered once.

@@ -4,8 +4,8 @@
 
 namespace vcl::win32 {
 
-NativeTextBox::NativeTextBox(TWinControl& owner, HWND parent, const TFont& font, AccessibleNames& names)
-    : NativeControl(owner, parent, names, L"EDIT",
+NativeTextBox::NativeTextBox(TWinControl& owner, HWND parent, const TFont& font)
+    : NativeControl(owner, parent, L"EDIT",
                     WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE) {
     SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font, scaleOf(window()))), FALSE);
 }

@@ -7,10 +7,10 @@
 namespace vcl::win32 {
 
 // Its ground is in the control's colour and its text in the font's. Its
-// window text is its content, so its accessible name is given apart.
+// window text is its content; screen readers read its design's name.
 class NativeTextBox final : public NativeControl<TNativeWindow> {
 public:
-    NativeTextBox(TWinControl& owner, HWND parent, const TFont& font, AccessibleNames& names);
+    NativeTextBox(TWinControl& owner, HWND parent, const TFont& font);
     ~NativeTextBox() override;
     void SetAppearance(const TFont& font, TColor color) override;
 

@@ -1,6 +1,7 @@
 #include "WidgetSet.h"
 
 #include "../Application.h"
+#include "AccessibilityEvents.h"
 #include "FormWindow.h"
 #include "Input.h"
 #include "PushButton.h"
@@ -62,8 +63,9 @@ bool pumpMessages(const bool& done) {
     return true;
 }
 
-// Without COM (the thread joined another kind of apartment first, say) no
-// window is given a name, which is no reason to stop the program.
+// Without COM (the thread joined another kind of apartment first, say)
+// screen readers in other processes cannot read the windows, which is no
+// reason to stop the program.
 WidgetSet::ComApartment::ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
 
 WidgetSet::ComApartment::~ComApartment() {
@@ -71,25 +73,25 @@ WidgetSet::ComApartment::~ComApartment() {
 }
 
 std::unique_ptr<TNativeForm> WidgetSet::CreateForm(TForm& form, std::string_view) {
-    return std::make_unique<NativeForm>(form, accessibleNames_, application_);
+    return std::make_unique<NativeForm>(form, application_);
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreatePanel(TWinControl& panel, std::string_view, TNativeWindow& parent) {
-    return std::make_unique<NativePanel>(panel, windowOf(parent), accessibleNames_);
+    return std::make_unique<NativePanel>(panel, windowOf(parent));
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreateButton(TWinControl& button, std::string_view, TNativeWindow& parent) {
-    return std::make_unique<NativeButton>(button, windowOf(parent), accessibleNames_);
+    return std::make_unique<NativeButton>(button, windowOf(parent));
 }
 
 std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl& button, std::string_view,
                                                                      TNativeWindow& parent) {
-    return std::make_unique<NativePictureButton>(button, windowOf(parent), accessibleNames_);
+    return std::make_unique<NativePictureButton>(button, windowOf(parent));
 }
 
 std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::string_view, TNativeWindow& parent,
                                                         const TFont& font) {
-    return std::make_unique<NativeTextBox>(box, windowOf(parent), font, accessibleNames_);
+    return std::make_unique<NativeTextBox>(box, windowOf(parent), font);
 }
 
 void WidgetSet::SetApplicationTitle(std::string_view title) { application_.setTitle(title); }
@@ -106,6 +108,10 @@ std::unique_ptr<TEventLoop> WidgetSet::CreateModalLoop() { return std::make_uniq
 
 void WidgetSet::ShowErrorMessage(std::string_view title, std::string_view text) {
     MessageBoxW(GetActiveWindow(), toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+void WidgetSet::ReportAccessibilityChanges(std::span<const TAccessibleChange> changes) {
+    announceAccessibilityChanges(changes);
 }
 
 void WidgetSet::ReleasePointerCapture() { ReleaseCapture(); }

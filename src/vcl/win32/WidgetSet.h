@@ -2,7 +2,6 @@
 #pragma once
 
 #include "../WidgetSet.h"
-#include "AccessibleNames.h"
 #include "ApplicationWindow.h"
 
 namespace vcl::win32 {
@@ -29,14 +28,12 @@ public:
     void ReleasePointerCapture() override;
     TBounds PrimaryScreen() const override;
     std::span<const unsigned char> EmbeddedBytes(std::string_view name) const override;
-    // Screen readers read Windows' own controls by their window text or the
-    // names given to them; the drawn controls are not yet offered to them.
-    void ReportAccessibilityChanges(std::span<const TAccessibleChange>) override {}
+    void ReportAccessibilityChanges(std::span<const TAccessibleChange> changes) override;
 
 private:
     // COM on this thread, apartment-threaded, from the widget set's start to
-    // its end: joined before the accessible names that need it and left after
-    // them.
+    // its end: screen readers in other processes call the windows' accessible
+    // objects through it, on this thread, between the program's messages.
     class ComApartment {
     public:
         ComApartment();
@@ -49,7 +46,6 @@ private:
     };
 
     ComApartment apartment_;
-    AccessibleNames accessibleNames_;
     // Made with the first form; goes after the last.
     ApplicationWindow application_;
 };
