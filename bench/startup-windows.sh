@@ -2,7 +2,9 @@
 # Start-up figures of the Windows program under Wine beside an empty Win32
 # window of the same size built the same way (bench/windows/minimal-window):
 # milliseconds from launch to the first painted frame, and the processor time
-# used until then (the programs end at their first frame); then the stripped
+# used until then (the programs end at their first frame), and the same
+# empty window with one line of text, for what drawing any text costs under
+# Wine; then the stripped
 # size of both executables. One Xvfb server and one scratch Wine prefix; the
 # programs launched in turn, one untimed launch of each first; medians. The
 # goals: at most 1.25 times the empty window, and at most 1.5 MiB stripped.
@@ -40,11 +42,12 @@ prefix_up=1
 xdotool mousemove 0 0
 
 cd "$windows/dictionary"
-"$timer" "$WINELOADER" "$windows/minimal-window.exe" >/dev/null
+"$timer" "$WINELOADER" "$windows/minimal-window.exe" text >/dev/null
 "$timer" "$WINELOADER" "$windows/slang-dictionary.exe" >/dev/null
 i=0
 while [ "$i" -lt "$launches" ]; do
     "$timer" "$WINELOADER" "$windows/minimal-window.exe" >>"$work/minimal"
+    "$timer" "$WINELOADER" "$windows/minimal-window.exe" text >>"$work/text"
     "$timer" "$WINELOADER" "$windows/slang-dictionary.exe" >>"$work/dictionary"
     i=$((i + 1))
 done
@@ -55,14 +58,15 @@ median() {
 }
 # report WHAT COLUMN [goal]
 report() {
-    awk -v what="$1" -v m="$(median "$work/minimal" "$2")" -v d="$(median "$work/dictionary" "$2")" -v goal="${3:-}" 'BEGIN {
+    awk -v what="$1" -v m="$(median "$work/minimal" "$2")" -v t="$(median "$work/text" "$2")" \
+        -v d="$(median "$work/dictionary" "$2")" -v goal="${3:-}" 'BEGIN {
         ratio = d / m
         verdict = goal == "" ? "(not a goal)" : ratio <= goal ? "met" : "NOT met"
-        printf "  %-26s %9.1f %11.1f %7.3f  %s\n", what, m, d, ratio, verdict
+        printf "  %-26s %9.1f %9.1f %11.1f %7.3f %9.3f  %s\n", what, m, t, d, t / m, ratio, verdict
     }'
 }
-echo "Start-up under Wine ($WINEARCH), medians of $launches launches of each, in turn (goal: at most 1.25)"
-echo "                               minimal  dictionary   ratio"
+echo "Start-up under Wine ($WINEARCH), medians of $launches launches of each, in turn (goal: dictionary / minimal at most 1.25)"
+echo "                               minimal  min.+text  dictionary   ratios: text  dictionary"
 report "launch to first frame, ms" 1 1.25
 report "processor time, ms" 3
 
