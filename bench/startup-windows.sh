@@ -52,21 +52,8 @@ while [ "$i" -lt "$launches" ]; do
     i=$((i + 1))
 done
 
-# median FILE COLUMN
-median() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}
-# report WHAT COLUMN [goal]
-report() {
-    awk -v what="$1" -v m="$(median "$work/minimal" "$2")" -v t="$(median "$work/text" "$2")" \
-        -v d="$(median "$work/dictionary" "$2")" -v goal="${3:-}" 'BEGIN {
-        ratio = d / m
-        verdict = goal == "" ? "(not a goal)" : ratio <= goal ? "met" : "NOT met"
-        printf "  %-26s %9.1f %9.1f %11.1f %7.3f %9.3f  %s\n", what, m, t, d, t / m, ratio, verdict
-    }'
-}
-echo "Start-up under Wine ($WINEARCH), medians of $launches launches of each, in turn (goal: dictionary / minimal at most 1.25)"
-echo "                               minimal  min.+text  dictionary   ratios: text  dictionary"
+. "$root/bench/startup-figures.sh"
+heading "Start-up under Wine ($WINEARCH)"
 report "launch to first frame, ms" 1 1.25
 report "processor time, ms" 3
 

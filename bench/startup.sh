@@ -8,6 +8,7 @@
 # empty window) of at most 1.25.
 # Usage: bench/startup.sh [BUILD_DIR [LAUNCHES]]   (defaults: build, 20)
 set -eu
+bench=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 launches=${2:-20}
 timer="$build/first-frame-timer"
@@ -37,23 +38,8 @@ while [ "$i" -lt "$launches" ]; do
     i=$((i + 1))
 done
 
-# median FILE COLUMN
-median() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}
-# report WHAT COLUMN [goal]
-report() {
-    minimal=$(median "$work/minimal" "$2")
-    text=$(median "$work/text" "$2")
-    dictionary=$(median "$work/dictionary" "$2")
-    awk -v what="$1" -v m="$minimal" -v t="$text" -v d="$dictionary" -v goal="${3:-}" 'BEGIN {
-        ratio = d / m
-        verdict = goal == "" ? "(not a goal)" : ratio <= goal ? "met" : "NOT met"
-        printf "  %-26s %9.1f %9.1f %11.1f %7.3f %9.3f  %s\n", what, m, t, d, t / m, ratio, verdict
-    }'
-}
-echo "Start-up, medians of $launches launches of each, in turn (goal: dictionary / minimal at most 1.25)"
-echo "                               minimal  min.+text  dictionary   ratios: text  dictionary"
+. "$bench/startup-figures.sh"
+heading "Start-up"
 report "launch to first frame, ms" 1 1.25
 report "peak resident memory, KiB" 2 1.25
 report "processor time, ms" 3
