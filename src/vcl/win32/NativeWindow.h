@@ -71,10 +71,15 @@ public:
     // The font. Surfaces paint their colours through the framework, and the
     // text box takes its own; Windows draws its buttons in the system's
     // button colours, which are the ones the program's buttons are given.
+    // A font the window has already is not sent again: a control's font and
+    // colour come one after the other as it is built.
     void SetAppearance(const TFont& font, TColor color) override {
         font_ = font;
         color_ = color;
-        SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(font, scaleOf(window()))), TRUE);
+        const HFONT chosen = fontOf(font, scaleOf(window()));
+        if (chosen == sentFont_) return;
+        SendMessageW(window(), WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+        sentFont_ = chosen;
     }
     // Screen readers ask the window's accessible object, which reads the
     // framework's name on every call.
@@ -94,6 +99,7 @@ private:
     TBounds bounds_;
     TFont font_;
     TColor color_ = clBtnFace;
+    HFONT sentFont_ = nullptr;
 };
 
 }  // namespace vcl::win32
