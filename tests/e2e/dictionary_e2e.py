@@ -195,6 +195,7 @@ class Display(Processes):
 
     def start(self):
         self.name = self.start_x_server()
+        self.size = (SCREEN_WIDTH, SCREEN_HEIGHT)
         self.env = dict(os.environ, DISPLAY=self.name)
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
             self.env.pop(variable, None)
@@ -292,19 +293,21 @@ class Display(Processes):
 
 
 class Window:
-    """A top-level window, addressed in its own client coordinates."""
+    """A top-level window, addressed in its own client coordinates: logical
+    pixels, each `scale` screen pixels wide."""
 
-    def __init__(self, display, window_id):
+    def __init__(self, display, window_id, scale=1):
         self.display = display
         self.id = window_id
+        self.scale = scale
         geometry = wait_for("the window's geometry", lambda: display.client_geometry(window_id))
         self.left, self.top = geometry[:2]
 
     def screen_point(self, x, y):
-        return self.left + x, self.top + y
+        return self.left + x * self.scale, self.top + y * self.scale
 
     def screen_rect(self, rect):
-        left, top, width, height = rect
+        left, top, width, height = (value * self.scale for value in rect)
         return self.left + left, self.top + top, width, height
 
     def click(self, rect):
@@ -329,27 +332,43 @@ class Window:
 class Dictionary:
     """The program under test, running in a scratch copy of the section files."""
 
+    # The top-level windows the window manager shows once the program is up.
+    top_level_titles = [MAIN_TITLE]
+    # Whether text_box_state() tells the text box's visibility and place.
+    reads_text_box = False
+    # Screen pixels to a logical pixel.
+    scale = 1
+    # Where the background picture shows, and goes when the program closes.
+    background_spots = BACKGROUND_SPOTS
+
     def __init__(self, display, executable, working_directory):
         self.display = display
         self.working_directory = working_directory
-        self.process = display.spawn([executable], "dictionary.log", cwd=working_directory)
+        self.process = display.spawn(self.command(executable), "dictionary.log", cwd=working_directory)
         self.main = None
+
+    def command(self, executable):
+        return [executable]
+
+    def find_main_window(self):
+        """The main window, once the window manager shows it."""
+        windows = self.display.windows_of(self.process.pid)
+        return windows[0] if windows else None
 
     def wait_for_main_window(self):
         def shown_main_window():
             self.require_running()
-            windows = self.display.windows_of(self.process.pid)
-            return windows[0] if windows else None
+            return self.find_main_window()
 
         def painted():
             # The red stripe at the bottom shows.
             geometry = self.display.client_geometry(main)
-            x, y = centre(RED_STRIPE)
+            x, y = (value * self.scale for value in centre(RED_STRIPE))
             return geometry and self.display.screenshot().pixel(geometry[0] + x, geometry[1] + y) == RED
 
         main = wait_for("the main window", shown_main_window)
         wait_for("the main window to be painted", painted)
-        self.main = Window(self.display, main)
+        self.main = Window(self.display, main, self.scale)
         return self.main
 
     def require_running(self):
@@ -363,11 +382,16 @@ class Dictionary:
             raise Failure(f"the program did not end within {deadline:.0f} s") from None
 
     def wait_for_about_box(self):
-        about = Window(self.display, wait_for("the About box", lambda: self.display.windows_titled(ABOUT_TITLE))[0])
+        about = Window(self.display, wait_for("the About box", lambda: self.display.windows_titled(ABOUT_TITLE))[0],
+                       self.scale)
         # Painted: its close button shows on the black surface.
         wait_for("the About box to be painted",
                  lambda: self.display.screenshot().colours(about.screen_rect(ABOUT_CLOSE_BUTTON)) != {bytes(BLACK)})
         return about
+
+    def expected_text(self, file_name):
+        """The text box's text for a section file, as text_box_text() gives it."""
+        return section_text(self.working_directory, file_name)
 
     def text_box_text(self, expected):
         """What the text box holds, copied out through the clipboard."""
@@ -429,6 +453,22 @@ def section_title(letter):
     return f'{APPLICATION_TITLE} - Буква "{letter}"'
 
 
+def cannot_open_text(file_name):
+    """The failure report's text for a section file that cannot be opened."""
+    return f"Cannot open file {file_name}."
+
+
+def expect_text_box(checks, program, shown, place, what):
+    """Checks whether the text box shows, and its place, where the platform
+    can read them exactly (elsewhere the pictures tell)."""
+    if not program.reads_text_box:
+        return
+    state = "shown" if shown else "hidden"
+    checks.expect_soon(f"{what}: the text box is {state} at {place}",
+                       lambda: program.text_box_state() == (shown, place),
+                       lambda: f"(it is {program.text_box_state()})")
+
+
 def expect_title(checks, window, title, what):
     return checks.expect_soon(f"{what} sets the title {title!r}", lambda: window.title() == title,
                               lambda: f"(the title is {window.title()!r})")
@@ -439,17 +479,18 @@ def expect_title(checks, window, title, what):
 def check_start_up(checks, display, program):
     main = program.wait_for_main_window()
     titles = [display.title(window) for window in display.client_windows()]
-    checks.expect_equal(titles, [MAIN_TITLE], "one top-level window, with the program's title")
+    checks.expect_equal(titles, program.top_level_titles, "the top-level windows shown, by title")
     client = display.client_geometry(main.id)
     checks.expect_equal(client[2:], MAIN_CLIENT_SIZE, "main window client area size")
     outer = display.outer_geometry(main.id)
     if not checks.expect(outer is not None, "main window has a window manager's frame"):
         return main
-    expected = (max(0, (SCREEN_WIDTH - outer[2]) // 2), max(0, (SCREEN_HEIGHT - outer[3]) // 2))
+    screen_width, screen_height = display.size
+    expected = (max(0, (screen_width - outer[2]) // 2), max(0, (screen_height - outer[3]) // 2))
     checks.expect_equal(outer[:2], expected,
                         f"main window frame ({outer[2]}x{outer[3]}) is centred on the screen, top-left")
     shot = display.screenshot()
-    dark_spots = [spot for spot in BACKGROUND_SPOTS if main.pixel(shot, *spot) == BLACK]
+    dark_spots = [spot for spot in program.background_spots if main.pixel(shot, *spot) == BLACK]
     checks.expect_equal(dark_spots, [], "background picture shows where no control covers it")
     return main
 
@@ -476,9 +517,10 @@ def check_status_line(checks, display, main):
     checks.expect_soon("status line returns to its first text over the background", lambda: status() == default)
 
 
-def check_title_toggle(checks, display, main):
+def check_title_toggle(checks, display, program):
     """Run while the text box holds only its two greeting lines, so the keys
     it covers when enlarged fall on its empty part."""
+    main = program.main
     shot = display.screenshot()
     text_box_colour = main.pixel(shot, *centre(TEXT_BOX))
     key_picture = main.crop(shot, KEY_A)
@@ -496,11 +538,13 @@ def check_title_toggle(checks, display, main):
         bottom = ENLARGED_TEXT_BOX[1] + ENLARGED_TEXT_BOX[3] - 6
         checks.expect_equal(main.pixel(shot, 300, bottom), text_box_colour,
                             f"the enlarged text box reaches over the stripes (y {bottom})")
+    expect_text_box(checks, program, True, ENLARGED_TEXT_BOX, "clicking the title")
     main.click(TITLE_RIGHT)
     if checks.expect_soon("clicking the title again shrinks the text box: key А shows again",
                           lambda: main.crop(display.screenshot(), KEY_A) == key_picture):
         checks.expect_equal(main.pixel(display.screenshot(), *centre(RED_STRIPE)), RED,
                             "the red stripe shows again below the text box")
+    expect_text_box(checks, program, True, TEXT_BOX, "clicking the title again")
 
 
 SECTION_KEYS = [
@@ -516,7 +560,7 @@ def check_sections(checks, program):
         program.main.click(place)
         if not expect_title(checks, program.main, title, f"a click at {centre(place)} on the key for {file_name}"):
             continue
-        expected = section_text(program.working_directory, file_name)
+        expected = program.expected_text(file_name)
         shown = program.text_box_text(expected)
         checks.expect(shown == expected, f"the text box holds the text of {file_name}",
                       f"{len(shown)} characters starting {shown[:60]!r}, expected {len(expected)} starting "
@@ -528,7 +572,7 @@ def check_about_box(checks, display, program, main, close_action):
     shot = display.screenshot()
     checks.expect_equal(main.title(), MAIN_TITLE, f"after {close_action} the main window has its first title again")
     checks.expect(main.id in display.client_windows(), f"after {close_action} the main window stays")
-    lit = [spot for spot in BACKGROUND_SPOTS if main.pixel(shot, *spot) != BLACK]
+    lit = [spot for spot in program.background_spots if main.pixel(shot, *spot) != BLACK]
     checks.expect_equal(lit, [], f"after {close_action} the background picture is gone (black client area)")
     client = display.client_geometry(about.id)
     checks.expect_equal(client[2:], ABOUT_CLIENT_SIZE, "About box size")
@@ -564,7 +608,7 @@ def check_exit(checks, program, how):
 def scenario_browse_and_close_by_button(checks, display, program, _reference):
     main = check_start_up(checks, display, program)
     check_status_line(checks, display, main)
-    check_title_toggle(checks, display, main)
+    check_title_toggle(checks, display, program)
     check_sections(checks, program)
 
     main.click(CLOSE_BUTTON)
@@ -608,7 +652,7 @@ def scenario_missing_file_and_window_manager_close(checks, display, program, ref
 
     # The same box drawn by Qt itself from the expected text, under the pointer as before.
     main.point_at(KEY_A)
-    expected_text = "Cannot open file 00001.Z."
+    expected_text = cannot_open_text("00001.Z")
     helper = display.spawn([reference, APPLICATION_TITLE, expected_text], "message-box-reference.log")
     expected_box = message_box_picture(display, "the reference message box")
     checks.expect(box == expected_box, f"the message box shows {expected_text!r}, an error icon and one OK button",
@@ -640,6 +684,7 @@ def scenario_warning_state(checks, display, program, _reference):
         shot = display.screenshot()
         checks.expect(main.contains(shot, WARNING_HEADING, YELLOW) and main.contains(shot, WARNING_PARAGRAPH, YELLOW),
                       "both the heading and the paragraph of the warning are yellow")
+    expect_text_box(checks, program, False, TEXT_BOX, "a wrong first line")
 
     main.click(KEY_A)
     expect_title(checks, main, section_title("А"), "key А")
@@ -650,6 +695,7 @@ def scenario_warning_state(checks, display, program, _reference):
              lambda: main.crop(display.screenshot(), STATUS_STRIPE) != status_before)
     checks.expect(main.contains(display.screenshot(), WARNING_AREA, YELLOW),
                   "the text box stays hidden after a good section is chosen")
+    expect_text_box(checks, program, False, TEXT_BOX, "a good section after a wrong one")
 
     main.click(CLOSE_BUTTON)
     about = program.wait_for_about_box()
