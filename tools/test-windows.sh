@@ -2,9 +2,9 @@
 # Builds one architecture's Windows tree with warnings as errors
 # (tools/build-windows.sh) and runs its tests: i686 in build-windows/ under
 # 32-bit Wine, x86_64 in build-windows-x86_64/ under 64-bit Wine. Wine runs on
-# a virtual display of its own, in a scratch prefix made once for the run;
-# both are ended when the tests are done. Run as root on a fresh machine: it
-# installs what is missing first.
+# a virtual display of its own with a window manager, in a scratch prefix made
+# once for the run; all are ended when the tests are done. Run as root on a
+# fresh machine: it installs what is missing first.
 #
 #   tools/test-windows.sh i686|x86_64 [--no-wine]
 #
@@ -41,7 +41,9 @@ fi
 export WINEARCH
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-# xvfb-run ends its server and wine-prefix.sh its prefix's processes, each by
-# their own process ids, when the tests end or are interrupted.
-xvfb-run -a tools/wine-prefix.sh run "$scratch/prefix" \
+# xvfb-run ends its server, run-with-openbox.sh its window manager and
+# wine-prefix.sh its prefix's processes, each by their own process ids, when
+# the tests end or are interrupted. The screen holds the main window at
+# 192 DPI, in full colour for the end-to-end tests' screenshots.
+xvfb-run -a -s "-screen 0 1280x1024x24" tools/run-with-openbox.sh tools/wine-prefix.sh run "$scratch/prefix" \
     ctest --test-dir "$folder" --output-on-failure
