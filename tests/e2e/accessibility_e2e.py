@@ -20,13 +20,9 @@ import sys
 import time
 
 import dictionary_e2e as e2e
-from dictionary_e2e import Failure, wait_for
+from dictionary_e2e import CLOSE_STATUS, DEFAULT_STATUS, TITLE_STATUS, Failure, wait_for
 
 TITLE_TEXT = "СЛОВАРЬ КОМПЬЮТЕРНОГО СЛЕНГА"
-# Status texts as shown, and the words a screen reader should say for them.
-DEFAULT_STATUS = ("С д е л а н о   в   Р о с с и и", "Сделано в России")
-TITLE_STATUS = ("С в е р н у т ь  /  Р а з в е р н у т ь", "Свернуть / Развернуть")
-CLOSE_STATUS = ("З а к р ы т ь   с л о в а р ь", "Закрыть словарь")
 WARNING_HEADING_TEXT = "Внимание!"
 # The heading may be announced with the warning text or only read.
 WARNING_HEADING_ROLES = ["label", "heading", "notification"]

@@ -57,6 +57,18 @@ ABOUT_CLOSE_BUTTON = (424, 152, 97, 65)
 ABOUT_AUTHOR_PANEL = (56, 152, 97, 65)
 ABOUT_CAPTION = (40, 272, 489, 45)
 
+# The status line's texts as shown, and the words a screen reader says for them.
+DEFAULT_STATUS = ("С д е л а н о   в   Р о с с и и", "Сделано в России")
+TITLE_STATUS = ("С в е р н у т ь  /  Р а з в е р н у т ь", "Свернуть / Развернуть")
+INTRODUCTION_STATUS = ("О   п р о г р а м м е", "О программе")
+CLOSE_STATUS = ("З а к р ы т ь   с л о в а р ь", "Закрыть словарь")
+# Where the pointer changes the status line: place, what it is, the status.
+STATUS_PLACES = [
+    (TITLE_LABEL, "the title", TITLE_STATUS),
+    (INTRODUCTION_BUTTON, "the introduction button", INTRODUCTION_STATUS),
+    (CLOSE_BUTTON, "the close button", CLOSE_STATUS),
+]
+
 BLACK = (0, 0, 0)
 RED = (255, 0, 0)
 YELLOW = (255, 255, 0)
@@ -507,8 +519,7 @@ def check_status_line(checks, display, main):
     default = wait_for("the status line", lambda: stable_picture(display, main.screen_rect(STATUS_STRIPE))
                        and status())
     seen = [default]
-    for place, name in ((TITLE_LABEL, "the title"), (INTRODUCTION_BUTTON, "the introduction button"),
-                        (CLOSE_BUTTON, "the close button")):
+    for place, name, _status in STATUS_PLACES:
         main.point_at(place)
         picture = checks.expect_soon(f"status line shows a new text when the pointer is over {name}", new_status)
         if picture:
@@ -605,15 +616,18 @@ def check_exit(checks, program, how):
         checks.expect(False, f"the program ends after {how}", str(failure))
 
 
-def scenario_browse_and_close_by_button(checks, display, program, _reference):
+def check_browsing(checks, display, program):
+    """The status line, the title's toggle and the sections, from the start."""
     main = check_start_up(checks, display, program)
     check_status_line(checks, display, main)
     check_title_toggle(checks, display, program)
     check_sections(checks, program)
+    return main
 
-    main.click(CLOSE_BUTTON)
-    about = check_about_box(checks, display, program, main, "the close button")
-    # A click on the part of the main window that the About box leaves free.
+
+def check_click_beside_about_box(checks, display, main, about):
+    """A click on the part of the main window that the About box leaves free
+    changes nothing, and the About box still takes the pointer."""
     below_about = (16, 404, 561, 66)
     below_before = main.crop(display.screenshot(), below_about)
     main.click(TITLE_LABEL)
@@ -624,6 +638,12 @@ def scenario_browse_and_close_by_button(checks, display, program, _reference):
                   "a click on the main window's title under the About box does not move the text box")
     checks.expect_equal(display.windows_titled(ABOUT_TITLE), [about.id], "the About box stays after the click")
 
+
+def scenario_browse_and_close_by_button(checks, display, program, _reference):
+    main = check_browsing(checks, display, program)
+    main.click(CLOSE_BUTTON)
+    about = check_about_box(checks, display, program, main, "the close button")
+    check_click_beside_about_box(checks, display, main, about)
     about.click(ABOUT_CLOSE_BUTTON)
     check_exit(checks, program, "the About box's close button")
 
