@@ -125,15 +125,6 @@ class WindowsDictionary(e2e.Dictionary):
         return ([self.wine, "start", "/min", "/wait", "Z:" + executable.replace("/", "\\")] if self.minimised
                 else [self.wine, executable])
 
-    def wait_for_main_window(self):
-        """The main window, activated by a click on its background as a
-        user's first click would: under Wine the click that activates it
-        does not always reach the control under the pointer."""
-        main = super().wait_for_main_window()
-        main.click(BACKGROUND)
-        wait_for("the main window to be active", lambda: self.display.active_window() == main.id)
-        return main
-
     def find_main_window(self):
         # Its caption is the application title and more; the application's
         # own window and message boxes carry the bare application title.
@@ -271,15 +262,6 @@ def end_through_about_box(checks, display, program, main, route, key=None):
     e2e.check_exit(checks, program, f"{route} and {key or 'a click'} on the About box's button")
 
 
-def end_after_sections(checks, display, program, main):
-    """Under Wine the About box opened by the close button once a section has
-    been shown may lie below the main window in Windows' stacking order,
-    though above it on the screen, and get no pointer input; the keyboard
-    reaches it. After sections, scenarios close it with Return."""
-    main.click(CLOSE_BUTTON)
-    end_through_about_box(checks, display, program, main, "the close button", "Return")
-
-
 # Closing routes ---------------------------------------------------------------
 
 def close_box(display, program):
@@ -316,12 +298,12 @@ CLOSING_ROUTES = {
 # Scenarios --------------------------------------------------------------------
 
 def scenario_browse_and_close_by_button(checks, display, program, _reference):
-    """As on Linux but for the pointer on the About box (see end_after_sections)."""
     main = program.wait_for_main_window()
     check_taskbar_entry(checks, display, main)
     check_background(checks, display, main, "background.jpg")
     e2e.check_browsing(checks, display, program)
-    end_after_sections(checks, display, program, main)
+    main.click(CLOSE_BUTTON)
+    end_through_about_box(checks, display, program, main, "the close button")
 
 
 def scenario_missing_file(checks, display, program, _reference):
@@ -336,7 +318,8 @@ def scenario_missing_file(checks, display, program, _reference):
     main.click(KEY_B)
     if expect_title(checks, main, section_title("Б"), "after OK the program goes on working: key Б"):
         expect_section_text(checks, program, "00010.Z")
-    end_after_sections(checks, display, program, main)
+    main.click(CLOSE_BUTTON)
+    end_through_about_box(checks, display, program, main, "the close button")
 
 
 def scenario_status_line(checks, display, program, _reference):
@@ -371,15 +354,25 @@ def scenario_minimised_start(checks, display, program, _reference):
     def entries():
         return [window for window in display.client_windows() if "SKIP_TASKBAR" not in display.window_state(window)]
 
-    def program_windows():
-        return [window for window in display.client_windows()
-                if (display.title(window) or "").startswith(APPLICATION_TITLE)]
+    def main_window_seen():
+        main = program.find_main_window()
+        return main is not None and display.viewable(main)
 
     def minimised():
-        windows = program_windows()
-        return len(windows) == 2 and all("HIDDEN" in display.window_state(window) for window in windows)
+        application = display.windows_titled(APPLICATION_TITLE)
+        return len(application) == 1 and "HIDDEN" in display.window_state(application[0])
 
-    checks.expect_soon("`start /min`: the program's windows are minimised", minimised)
+    # Watched from the start: the main window must never flash up.
+    flashed = False
+    end = time.monotonic() + DEADLINE
+    while not minimised() and time.monotonic() < end:
+        flashed = flashed or main_window_seen()
+        time.sleep(POLL_INTERVAL)
+    checks.expect(minimised(), "`start /min`: the application's window is minimised")
+    for _ in range(10):
+        flashed = flashed or main_window_seen()
+        time.sleep(POLL_INTERVAL)
+    checks.expect(not flashed, "`start /min`: the main window never shows until the program is restored")
     checks.expect_equal([display.title(window) for window in entries()], [APPLICATION_TITLE],
                         "the taskbar lists one entry, the application's")
     # Chosen from the taskbar: the window manager activates the entry's window.
@@ -389,7 +382,8 @@ def scenario_minimised_start(checks, display, program, _reference):
     main.click(KEY_A)
     if expect_title(checks, main, section_title("А"), "key А in the restored window"):
         expect_section_text(checks, program, "00001.Z")
-    end_after_sections(checks, display, program, main)
+    main.click(CLOSE_BUTTON)
+    end_through_about_box(checks, display, program, main, "the close button")
 
 
 def scenario_session_end(checks, display, program, _reference):
@@ -420,13 +414,12 @@ def scenario_double_density(checks, display, program, _reference):
     main.click(KEY_A)
     if expect_title(checks, main, section_title("А"), "a click on key А at 192 DPI"):
         expect_section_text(checks, program, "00001.Z")
-    # Not the close button: see end_after_sections.
-    display.key("alt+F4")
+    main.click(CLOSE_BUTTON)
     about = program.wait_for_about_box()
     checks.expect_equal(display.client_geometry(about.id)[2:], tuple(2 * value for value in ABOUT_CLIENT_SIZE),
                         "at 192 DPI the About box is twice as large")
     about.click(ABOUT_CLOSE_BUTTON)
-    e2e.check_exit(checks, program, "Alt+F4 and a click on the About box's button at 192 DPI")
+    e2e.check_exit(checks, program, "the close button and a click on the About box's button at 192 DPI")
 
 
 # How a scenario starts the program: minimised, at a DPI of its own.

@@ -4,6 +4,8 @@
 #include "PlatformError.h"
 #include "Text.h"
 
+#include <utility>
+
 namespace vcl::win32 {
 
 namespace {
@@ -11,19 +13,38 @@ namespace {
 // The program's icon in the executable's resources.
 constexpr const wchar_t* kProgramIcon = L"MAINICON";
 
+// The form that takes over when the application's window is activated: the
+// one last active, or else the topmost shown and enabled form it owns. A
+// hidden form (the About box before it is needed) never takes over.
+HWND formToActivate(HWND application) {
+    const auto takesOver = [application](HWND form) {
+        return form && form != application && IsWindowVisible(form) && IsWindowEnabled(form);
+    };
+    if (const HWND last = GetLastActivePopup(application); takesOver(last)) return last;
+    for (HWND form = GetTopWindow(nullptr); form; form = GetWindow(form, GW_HWNDNEXT))
+        if (GetWindow(form, GW_OWNER) == application && takesOver(form)) return form;
+    return nullptr;
+}
+
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* application = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
     case WM_CLOSE:
         // Close on the taskbar entry is the main form's close request.
         if (Application && Application->MainForm()) Application->MainForm()->CloseRequested();
         return 0;
+    case WM_SIZE:
+        if (application && wParam != SIZE_MINIMIZED) application->restored();
+        break;
     case WM_ACTIVATE:
-        // Brought to the front from the taskbar: the form last active takes over.
-        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
-            if (const HWND form = GetLastActivePopup(window); form != window && IsWindowEnabled(form)) {
+        // Brought to the front from the taskbar: a form takes over.
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+            if (application) application->restored();
+            if (const HWND form = formToActivate(window)) {
                 SetActiveWindow(form);
                 return 0;
             }
+        }
         break;
     case WM_QUERYENDSESSION:
         return TRUE;
@@ -59,10 +80,20 @@ HWND ApplicationWindow::window() {
                                       GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
                       "CreateWindowExW");
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     return window_;
 }
 
 void ApplicationWindow::minimize(bool activate) { ShowWindow(window(), activate ? SW_MINIMIZE : SW_SHOWMINNOACTIVE); }
+
+void ApplicationWindow::startMinimized(HWND form) {
+    formAfterRestore_ = form;
+    minimize(false);
+}
+
+void ApplicationWindow::restored() {
+    if (formAfterRestore_) ShowWindow(std::exchange(formAfterRestore_, nullptr), SW_SHOW);
+}
 
 }  // namespace vcl::win32

@@ -25,9 +25,15 @@ public:
     // Minimises the application: its forms go from the screen, its taskbar
     // entry stays. `activate` false leaves the active window as it is.
     void minimize(bool activate);
+    // Started minimised: only the taskbar entry shows, and `form` is first
+    // shown when the user restores the application, so it never flashes up.
+    void startMinimized(HWND form);
+    // The application's window came back from the taskbar.
+    void restored();
 
 private:
     HWND window_ = nullptr;
+    HWND formAfterRestore_ = nullptr;
     std::wstring title_;
 };
 

@@ -151,11 +151,8 @@ void NativeForm::Show(const TShowRequest& request) {
         if (const std::optional<TPoint> at = form_.FirstPlace(frame.Width, frame.Height))
             SetWindowPos(window(), nullptr, at->X, at->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // Started minimised, only the taskbar entry shows: the form is shown as
-    // usual, and goes with the application's window.
     if (request.StartRequest && startsMinimized()) {
-        ShowWindow(window(), SW_SHOWNOACTIVATE);
-        application_.minimize(false);
+        application_.startMinimized(window());
         return;
     }
     ShowWindow(window(), SW_SHOW);
@@ -163,7 +160,8 @@ void NativeForm::Show(const TShowRequest& request) {
 
 void NativeForm::SetBorderStyle(TBorderStyle style) {
     SetWindowLongPtrW(window(), GWL_STYLE, style == TBorderStyle::bsNone ? kFrameless : kFramed);
-    SetWindowPos(window(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    SetWindowPos(window(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     fitFrame();
 }
 
@@ -196,6 +194,9 @@ void NativeForm::BeginModal(TNativeForm* owner) {
     modalOwner_ = owner ? recordOf(*owner).window() : nullptr;
     if (!modalOwner_) return;
     SetWindowLongPtrW(window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(modalOwner_));
+    // A new owner does not restack: the box goes above it now, so that what
+    // shows on top also takes the pointer.
+    SetWindowPos(window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     EnableWindow(modalOwner_, FALSE);
 }
 

@@ -88,7 +88,11 @@ public:
         const RECT device = coveringDevice(area, scaleOf(window()));
         InvalidateRect(window(), &device, FALSE);
     }
-    void SetFocus(TFocusReason) override { ::SetFocus(window()); }
+    // Windows would activate a hidden form to focus its control; such a form
+    // gives the focus to its control when it is activated.
+    void SetFocus(TFocusReason) override {
+        if (IsWindowVisible(GetAncestor(window(), GA_ROOT))) ::SetFocus(window());
+    }
 
     void applyScale() override {
         SetBounds(bounds_);
