@@ -1,6 +1,7 @@
 // The framework's base object, and the plain value types its controls share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -84,6 +85,20 @@ constexpr TBounds intersection(const TBounds& a, const TBounds& b) {
 struct TPoint {
     int X = 0;
     int Y = 0;
+};
+
+// A place in a text box's text: its line, and the bytes before it on that line.
+struct TTextPosition {
+    std::size_t Line = 0;
+    std::size_t Column = 0;
+    bool operator==(const TTextPosition&) const = default;
+};
+
+// What a text box has selected: from Start up to End, never before it.
+struct TTextSelection {
+    TTextPosition Start;
+    TTextPosition End;
+    bool operator==(const TTextSelection&) const = default;
 };
 
 enum TShiftState : unsigned {
