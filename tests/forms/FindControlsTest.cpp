@@ -118,6 +118,9 @@ TEST_F(FindControlsTest, RowsShowAsAddedAndTheUsersChoiceRunsTheHandlers) {
     EXPECT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(list.item(900)))) << "scrolled into view";
     EXPECT_EQ(steps, std::vector<std::string>{}) << "what the program selects runs no handler";
 
+    form.ListBox1->SetItemIndex(-1);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    form.ListBox1->SetItemIndex(900);
     list.setFocus();
     type(Qt::Key_Down);
     const QPoint second = list.visualItemRect(list.item(902)).center();
@@ -128,6 +131,10 @@ TEST_F(FindControlsTest, RowsShowAsAddedAndTheUsersChoiceRunsTheHandlers) {
     form.ListBox1->Items.Clear();
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(form.ListBox1->ItemIndex(), -1);
+    form.ListBox1->Items.AddStrings(rows);
+    widget<QLineEdit>(*form.Edit1).setFocus();
+    list.setFocus();
+    EXPECT_EQ(form.ListBox1->ItemIndex(), -1) << "a list taking the focus selects nothing";
     EXPECT_EQ(steps.size(), 3u);
 }
 

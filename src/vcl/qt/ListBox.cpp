@@ -6,15 +6,19 @@
 
 namespace vcl::qt {
 
-// Qt reports the rows it selects as asked too, which the control takes as
-// no change.
+// The selection, not the current row: Qt makes the first row current, but
+// not selected, when an empty choice takes the focus. Qt reports the rows it
+// selects as asked too, which the control takes as no change.
 NativeListBox::NativeListBox(TListBox& owner, std::string_view name, QWidget& parent)
     : NativeWidget(owner, std::make_unique<QListWidget>(&parent), name) {
     QListWidget& list = typed();
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setUniformItemSizes(true);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(&list, &QListWidget::currentRowChanged, &list, [&owner](int row) { owner.SelectionChanged(row); });
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, &list, [&owner, &list] {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        owner.SelectionChanged(selected.isEmpty() ? -1 : list.row(selected.front()));
+    });
     QObject::connect(&list, &QListWidget::itemDoubleClicked, &list, [&owner] { owner.DoubleClicked(); });
 }
 
