@@ -11,6 +11,7 @@ enum class TAccessibleRole {
     Pane,          // a panel that holds other controls
     PushButton,
     Text,          // a box of text
+    List,          // a list of rows to choose from
     Label,
     Heading,
     StatusBar,     // read by the screen reader's status bar command

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "FailureReport.h"
+#include "Threads.h"
 
 namespace vcl {
 
@@ -43,6 +44,7 @@ TApplication::TApplication(int& argc, char** argv) : TApplication(CreateWidgetSe
 
 TApplication::TApplication(std::unique_ptr<TWidgetSet> widgetSet) : widgetSet_(std::move(widgetSet)) {
     Application = this;
+    openCallQueue(*widgetSet_);
 }
 
 TApplication::~TApplication() {
@@ -72,7 +74,9 @@ int TApplication::Run() {
 
 void TApplication::Terminate() { widgetSet_->Quit(); }
 
+// The program is ending: calls queued for its windows are dropped.
 void TApplication::destroyForms() {
+    closeCallQueue();
     for (const auto& form : forms_) form->Hide();
     while (!forms_.empty()) forms_.pop_back();
 }

@@ -43,9 +43,10 @@ public:
     }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-    // Runs the event loop until Terminate; then the forms are hidden and
-    // destroyed, the last created first. Returns the exit status: 0, or 1
-    // when a form could not be created.
+    // Runs the event loop until Terminate; then calls queued for the
+    // windows' thread are dropped, and the forms are hidden and destroyed,
+    // the last created first. Returns the exit status: 0, or 1 when a form
+    // could not be created.
     int Run();
     // Asks the event loop to stop once the events already waiting are handled.
     void Terminate();

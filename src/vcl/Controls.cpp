@@ -163,7 +163,17 @@ bool TWinControl::CanFocus() const {
     return true;
 }
 
+void TWinControl::runKeyDown(TKey& key, TShiftState shift) {
+    if (OnKeyDown && key != TKey::None) runHandler([&] { OnKeyDown(this, key, shift); });
+}
+
 bool TWinControl::KeyPressed(TKey key, TShiftState shift) {
+    // Keys that mean something to the whole window (Ctrl+F, Esc) reach a
+    // previewing form whichever control has the focus.
+    if (TForm* form = formOf(*this); form && form != this && form->KeyPreview())
+        form->runKeyDown(key, shift);
+    runKeyDown(key, shift);
+    if (key == TKey::None) return true;
     const unsigned modifiers = shift & (ssShift | ssAlt | ssCtrl | ssMeta | ssAltGr);
     if (key == TKey::Tab && (modifiers & ~unsigned{ssShift}) == 0) {
         selectNextTabStop(*this, modifiers == 0);

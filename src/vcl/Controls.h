@@ -28,6 +28,8 @@ struct TAccessibleSnapshot {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// A key pressed, with the modifiers held; setting Key to None uses it up.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
 class TControl : public TObject {
 public:
@@ -161,10 +163,16 @@ public:
     // Shown and enabled, and so are all its parents up to the form.
     bool CanFocus() const;
 
+    // Runs first when a key is pressed while the control has the focus, and
+    // for a form that previews keys, before any of its controls' own.
+    TKeyEvent OnKeyDown;
+
     // Input from the platform: a key pressed while the control has the focus,
-    // with the modifiers held. Tab and Shift+Tab move the focus along the
-    // form's tab stops; any other key counts only with no modifier held and
-    // goes to KeyDown. False leaves the key to the platform.
+    // with the modifiers held. It goes to the form's OnKeyDown if the form
+    // previews keys, then to the control's; a key neither used up keeps the
+    // framework's meaning: Tab and Shift+Tab move the focus along the form's
+    // tab stops, and any other key counts only with no modifier held and goes
+    // to KeyDown. False leaves the key to the platform.
     bool KeyPressed(TKey key, TShiftState shift);
     // A key pressed with no modifier: false leaves it to the platform.
     virtual bool KeyDown(TKey key);
@@ -188,6 +196,8 @@ protected:
     virtual void PaintBackground(TCanvas& canvas) const;
 
 private:
+    // Runs OnKeyDown, unless the key is used up already.
+    void runKeyDown(TKey& key, TShiftState shift);
     void adopt(std::unique_ptr<TControl> control);
     // Keeps the children's distances to the anchored edges after a change of
     // the client area from oldWidth × oldHeight to the current size.

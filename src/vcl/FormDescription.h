@@ -20,11 +20,13 @@ template <class Form>
 using MouseMoveHandler = void (Form::*)(TObject* Sender, TShiftState Shift, int X, int Y);
 template <class Form>
 using CloseHandler = void (Form::*)(TObject* Sender, TCloseAction& Action);
+template <class Form>
+using KeyHandler = void (Form::*)(TObject* Sender, TKey& Key, TShiftState Shift);
 
 // The form's field that receives a created control; its type decides the kind.
 template <class Form>
 using ControlField = std::variant<TImage* Form::*, TLabel* Form::*, TPanel* Form::*, TButton* Form::*,
-                                  TBitBtn* Form::*, TMemo* Form::*>;
+                                  TBitBtn* Form::*, TMemo* Form::*, TEdit* Form::*, TListBox* Form::*>;
 
 // Bounds limits that keep a control at one size.
 constexpr TSizeConstraints fixed(int width, int height) { return {width, width, height, height}; }
@@ -42,7 +44,8 @@ struct ControlDesign {
     // A text box's text at start; its line ends may be CR LF, CR or LF.
     std::string_view lines{};
     std::optional<TFont> font{};
-    TColor color = clBtnFace;
+    // None: the kind's own (a field's and a list's clWindow, else clBtnFace).
+    std::optional<TColor> color{};
     bool transparent = false;
     bool wordWrap = false;
     bool enabled = true;
@@ -53,6 +56,12 @@ struct ControlDesign {
     std::string_view accessibleName{};
     NotifyHandler<Form> onClick = nullptr;
     MouseMoveHandler<Form> onMouseMove = nullptr;
+    // A field's change of text.
+    NotifyHandler<Form> onChange = nullptr;
+    // A list's double click.
+    NotifyHandler<Form> onDblClick = nullptr;
+    // Windowed controls only.
+    KeyHandler<Form> onKeyDown = nullptr;
 };
 
 template <class Form>
@@ -68,8 +77,10 @@ struct FormDesign {
     std::optional<ControlField<Form>> activeControl{};
     bool visible = false;
     TAccessibleRole accessibleRole = TAccessibleRole::Default;
+    bool keyPreview = false;
     CloseHandler<Form> onClose = nullptr;
     MouseMoveHandler<Form> onMouseMove = nullptr;
+    KeyHandler<Form> onKeyDown = nullptr;
 };
 
 namespace detail {
@@ -86,8 +97,18 @@ TControl& controlOf(Form& form, const ControlField<Form>& field) {
     return std::visit([&form](auto member) -> TControl& { return *(form.*member); }, field);
 }
 
+template <class Form>
+TKeyEvent keyEvent(Form& form, KeyHandler<Form> handler) {
+    return [&form, handler](TObject* sender, TKey& key, TShiftState shift) { (form.*handler)(sender, key, shift); };
+}
+
+template <class Form>
+TNotifyEvent notifyEvent(Form& form, NotifyHandler<Form> handler) {
+    return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+}
+
 template <class Form, class Control>
-void applyKindSpecific(Control& control, const ControlDesign<Form>& design) {
+void applyKindSpecific(Form& form, Control& control, const ControlDesign<Form>& design) {
     if constexpr (std::is_same_v<Control, TLabel>) {
         control.SetTransparent(design.transparent);
         control.SetWordWrap(design.wordWrap);
@@ -97,6 +118,14 @@ void applyKindSpecific(Control& control, const ControlDesign<Form>& design) {
         control.SetGlyph(design.picture);
     } else if constexpr (std::is_same_v<Control, TMemo>) {
         control.Lines.SetText(design.lines);
+    } else if constexpr (std::is_same_v<Control, TEdit>) {
+        if (design.onChange) control.OnChange = notifyEvent(form, design.onChange);
+    } else if constexpr (std::is_same_v<Control, TListBox>) {
+        if (design.onDblClick) control.OnDblClick = notifyEvent(form, design.onDblClick);
+    }
+    if constexpr (std::is_base_of_v<TWinControl, Control>) {
+        control.SetTabOrder(design.tabOrder);
+        if (design.onKeyDown) control.OnKeyDown = keyEvent(form, design.onKeyDown);
     }
 }
 
@@ -120,6 +149,8 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
         form.OnMouseMove = [&form, handler = formDesign.onMouseMove](TObject* sender, TShiftState shift, int x, int y) {
             (form.*handler)(sender, shift, x, y);
         };
+    form.SetKeyPreview(formDesign.keyPreview);
+    if (formDesign.onKeyDown) form.OnKeyDown = detail::keyEvent(form, formDesign.onKeyDown);
 
     for (const ControlDesign<Form>& design : controls) {
         std::visit(
@@ -141,14 +172,12 @@ void buildForm(Form& form, const FormDesign<Form>& formDesign, std::span<const C
                 control.SetAnchors(design.anchors);
                 control.SetAlign(design.align);
                 control.SetFont(font);
-                control.SetColor(design.color);
+                if (design.color) control.SetColor(*design.color);
                 control.SetCaption(design.caption);
                 control.SetEnabled(design.enabled);
                 control.SetAccessibility(design.accessibleRole, design.accessibleName);
-                if constexpr (std::is_base_of_v<TWinControl, Control>) control.SetTabOrder(design.tabOrder);
-                detail::applyKindSpecific(control, design);
-                if (design.onClick)
-                    control.OnClick = [&form, handler = design.onClick](TObject* sender) { (form.*handler)(sender); };
+                detail::applyKindSpecific(form, control, design);
+                if (design.onClick) control.OnClick = detail::notifyEvent(form, design.onClick);
                 if (design.onMouseMove)
                     control.OnMouseMove = [&form, handler = design.onMouseMove](TObject* sender, TShiftState shift,
                                                                               int x, int y) {

@@ -82,7 +82,15 @@ void TForm::SessionEnding() {
     if (Application->MainForm() == this) Application->Terminate();
 }
 
-void TForm::Show() { SetVisible(true); }
+void TForm::SetPopupParent(TForm* owner) {
+    popupParent_ = owner;
+    native().SetOwner(owner ? &owner->native() : nullptr);
+}
+
+void TForm::Show() {
+    if (Visible()) native().BringToFront();
+    else SetVisible(true);
+}
 
 void TForm::Hide() { SetVisible(false); }
 
@@ -95,6 +103,10 @@ void TForm::Close() {
         SetModalResult(mrCancel);
         return;
     }
+    // Its owned forms go first, so that none is left over a form that has
+    // closed, and what the owner's OnClose shows is not hidden behind them.
+    for (TForm* owned : allForms())
+        if (owned->PopupParent() == this && owned->Visible()) owned->Close();
     TCloseAction action = TCloseAction::caHide;
     if (OnClose) OnClose(this, action);
     if (action == TCloseAction::caNone) return;

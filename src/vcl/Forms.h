@@ -34,13 +34,25 @@ public:
     // Whether the form shows as soon as the application has created it.
     bool VisibleAtStart() const { return visibleAtStart_; }
     void SetVisibleAtStart(bool visible) { visibleAtStart_ = visible; }
+    // Whether the form's OnKeyDown sees every key pressed on the form before
+    // the control that has the focus, which gets only what it leaves.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+    // The form this one belongs to: it stays above that form, has no taskbar
+    // entry of its own, and closes before it. Null: the application's own.
+    // The owner must outlive the form, as a form created earlier does: the
+    // application destroys the last created first.
+    TForm* PopupParent() const { return popupParent_; }
+    void SetPopupParent(TForm* owner);
 
     TCloseEvent OnClose;
 
+    // Shows the form; a form shown already comes to the front, active.
     void Show();
     void Hide();
-    // Asks the form to close: runs OnClose; the main form's close ends the
-    // application, a modal form's close only sets its modal result.
+    // Asks the form to close: the shown forms it owns close first, then its
+    // OnClose runs; the main form's close ends the application, a modal
+    // form's close only sets its modal result.
     void Close();
     // Shows the form over every other window of the program, which take no
     // input until it closes, and returns its modal result.
@@ -77,6 +89,8 @@ private:
     bool shownBefore_ = false;
     TPosition position_ = TPosition::poDesigned;
     bool visibleAtStart_ = false;
+    bool keyPreview_ = false;
+    TForm* popupParent_ = nullptr;
     int modalResult_ = mrNone;
     TEventLoop* modalLoop_ = nullptr;
 };

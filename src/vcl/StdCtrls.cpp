@@ -6,6 +6,8 @@
 #include "Focus.h"
 #include "TextBuffer.h"
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -51,6 +53,31 @@ bool TButton::KeyDown(TKey key) {
 TMemo::TMemo(TWinControl* parent, std::string_view name, const TFont& font)
     : TWinControl(parent, name, WidgetSet().CreateTextBox(*this, name, parent->Handle(), font)) {}
 
+// Made by CreateTextBox, always.
+TNativeTextBox& TMemo::native() const { return static_cast<TNativeTextBox&>(Handle()); }
+
+std::size_t TMemo::SelStart() const { return offsetOf(text_, native().Selection().Start); }
+
+std::size_t TMemo::SelLength() const {
+    const TTextSelection selection = native().Selection();
+    return offsetOf(text_, selection.End) - offsetOf(text_, selection.Start);
+}
+
+void TMemo::select(std::size_t start, std::size_t end) {
+    native().Select({positionOf(text_, start), positionOf(text_, end)});
+}
+
+void TMemo::SetSelStart(std::size_t start) { select(start, start); }
+
+void TMemo::SetSelLength(std::size_t length) {
+    const std::size_t start = SelStart();
+    select(start, start + std::min(length, text_.size() - start));
+}
+
+std::size_t TMemo::TopLine() const { return native().TopLine(); }
+
+void TMemo::SetTopLine(std::size_t line) { native().SetTopLine(line); }
+
 namespace {
 
 // Replacing a text of this size or more by one less than half as large gives
@@ -88,5 +115,94 @@ AnsiString TMemoLines::operator[](std::size_t index) const { return readLine(mem
 void TMemoLines::SetText(std::string_view text) { memo_.replaceText(AnsiString(text)); }
 
 const AnsiString& TMemoLines::Text() const { return memo_.text_; }
+
+TEdit::TEdit(TWinControl* parent, std::string_view name)
+    : TWinControl(parent, name, WidgetSet().CreateEdit(*this, name, parent->Handle())) {
+    SetColor(clWindow);
+}
+
+void TEdit::SetText(std::string_view text) {
+    if (text == text_ && fitsCodePage_) return;
+    text_ = text;
+    fitsCodePage_ = true;
+    Handle().SetText(text_);
+    if (OnChange) runHandler([this] { OnChange(this); });
+}
+
+// The platform may report its own change of the text, made by SetText, too:
+// a text the control has already is no change.
+void TEdit::TextEdited(AnsiString text, bool fitsCodePage) {
+    if (text == text_ && fitsCodePage == fitsCodePage_) return;
+    text_ = std::move(text);
+    fitsCodePage_ = fitsCodePage;
+    if (OnChange) runHandler([this] { OnChange(this); });
+}
+
+TListBox::TListBox(TWinControl* parent, std::string_view name)
+    : TWinControl(parent, name, WidgetSet().CreateListBox(*this, name, parent->Handle())) {
+    SetColor(clWindow);
+}
+
+// Made by CreateListBox, always.
+TNativeListBox& TListBox::native() const { return static_cast<TNativeListBox&>(Handle()); }
+
+void TListBox::showChanges() {
+    if (updates_ > 0) return;
+    if (goneRowsShown_) {
+        native().ClearItems();
+        goneRowsShown_ = false;
+        indexShown_ = -1;
+    }
+    if (rowsShown_ < rows_.size()) native().AddItems(std::span(rows_).subspan(rowsShown_));
+    rowsShown_ = rows_.size();
+    if (indexShown_ != itemIndex_) native().SetItemIndex(itemIndex_);
+    indexShown_ = itemIndex_;
+}
+
+void TListBox::SetItemIndex(int index) {
+    itemIndex_ = index >= 0 && static_cast<std::size_t>(index) < rows_.size() ? index : -1;
+    showChanges();
+}
+
+// The platform also reports its own changes of the selection, made as the
+// framework asked: a row already selected is no change.
+void TListBox::SelectionChanged(int index) {
+    indexShown_ = index;
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    Click();
+}
+
+void TListBox::DoubleClicked() {
+    if (OnDblClick) runHandler([this] { OnDblClick(this); });
+}
+
+void TListBoxStrings::Add(std::string_view row) {
+    list_.rows_.emplace_back(row);
+    list_.showChanges();
+}
+
+void TListBoxStrings::AddStrings(std::span<const AnsiString> rows) {
+    list_.rows_.insert(list_.rows_.end(), rows.begin(), rows.end());
+    list_.showChanges();
+}
+
+void TListBoxStrings::Clear() {
+    list_.goneRowsShown_ = list_.goneRowsShown_ || list_.rowsShown_ > 0;
+    list_.rowsShown_ = 0;
+    list_.rows_.clear();
+    list_.itemIndex_ = -1;
+    list_.showChanges();
+}
+
+std::size_t TListBoxStrings::Count() const { return list_.rows_.size(); }
+
+const AnsiString& TListBoxStrings::operator[](std::size_t index) const { return list_.rows_.at(index); }
+
+void TListBoxStrings::BeginUpdate() { ++list_.updates_; }
+
+void TListBoxStrings::EndUpdate() {
+    if (list_.updates_ > 0 && --list_.updates_ == 0) list_.showChanges();
+}
 
 }  // namespace vcl

@@ -93,4 +93,28 @@ AnsiString readLine(std::string_view text, std::size_t index) {
     return shownFirstLine(text.substr(start));
 }
 
+TTextPosition positionOf(std::string_view crlfText, std::size_t offset) {
+    offset = std::min(offset, crlfText.size());
+    TTextPosition position;
+    std::size_t lineStart = 0;
+    for (std::size_t end; (end = crlfText.find("\r\n", lineStart)) != std::string_view::npos && end < offset;
+         lineStart = end + 2) {
+        if (offset == end + 1) return {position.Line, end - lineStart};
+        ++position.Line;
+    }
+    position.Column = offset - lineStart;
+    return position;
+}
+
+std::size_t offsetOf(std::string_view crlfText, const TTextPosition& position) {
+    std::size_t lineStart = 0;
+    for (std::size_t line = 0; line < position.Line; ++line) {
+        const std::size_t end = crlfText.find("\r\n", lineStart);
+        if (end == std::string_view::npos) return crlfText.size();
+        lineStart = end + 2;
+    }
+    const std::size_t lineEnd = std::min(crlfText.find("\r\n", lineStart), crlfText.size());
+    return lineStart + std::min(position.Column, lineEnd - lineStart);
+}
+
 }  // namespace vcl

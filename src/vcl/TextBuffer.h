@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Cp1251.h"
+#include "Types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,5 +45,13 @@ AnsiString shownFirstLine(std::string_view bytes);
 
 // Line `index` of a text whose line ends are CR LF, read back from the box.
 AnsiString readLine(std::string_view text, std::size_t index);
+
+// Byte `offset` of a text whose line ends are CR LF as a line and column. An
+// offset past the end is the end; one between a CR and its LF stands before
+// the CR.
+TTextPosition positionOf(std::string_view crlfText, std::size_t offset);
+// The byte offset of a line and column of that text; a column past its line's
+// end is that end, and a line past the last is the text's end.
+std::size_t offsetOf(std::string_view crlfText, const TTextPosition& position);
 
 }  // namespace vcl

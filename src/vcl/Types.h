@@ -1,6 +1,7 @@
 // The framework's base object, and the plain value types its controls share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,8 @@ enum TColor : std::uint32_t {
     clWindowText = 0xFF000002,
     clBtnHighlight = 0xFF000003,
     clBtnShadow = 0xFF000004,
+    // The ground of fields and lists.
+    clWindow = 0xFF000005,
 };
 
 // A font by its family name; Size is the letters' height in pixels, without
@@ -86,6 +89,20 @@ struct TPoint {
     int Y = 0;
 };
 
+// A place in a text box's text: its line, and the bytes before it on that line.
+struct TTextPosition {
+    std::size_t Line = 0;
+    std::size_t Column = 0;
+    bool operator==(const TTextPosition&) const = default;
+};
+
+// What a text box has selected: from Start up to End, never before it.
+struct TTextSelection {
+    TTextPosition Start;
+    TTextPosition End;
+    bool operator==(const TTextSelection&) const = default;
+};
+
 enum TShiftState : unsigned {
     ssNone = 0,
     ssShift = 1,
@@ -100,8 +117,27 @@ enum TShiftState : unsigned {
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// The keys the framework gives a meaning of its own; the platform handles the rest.
-enum class TKey { Other, Enter, Left, Up, Right, Down, Tab };
+// The keys the framework or a program's key handlers name; the platform
+// handles the rest. A letter key is named by its Latin letter whatever the
+// keyboard layout, as Ctrl+F is the same key on a Russian keyboard. None is no
+// key at all: a key handler that has used a key sets it so, and the key goes
+// no further.
+enum class TKey {
+    None,
+    Other,
+    Enter,
+    Escape,
+    Left,
+    Up,
+    Right,
+    Down,
+    Tab,
+    F3,
+    A = 'A', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z
+};
+
+// The letter key of a capital Latin letter.
+constexpr TKey letterKey(char capital) { return static_cast<TKey>(capital); }
 
 // Why a control takes the keyboard focus: Tab or an arrow forward, Shift+Tab
 // or an arrow back, or its window coming to the front again.

@@ -17,7 +17,9 @@
 
 namespace vcl {
 
+class TEdit;
 class TForm;
+class TListBox;
 class TWinControl;
 
 // A windowed control's native window. Texts are Windows-1251 bytes.
@@ -46,6 +48,31 @@ public:
     virtual void SetGlyph(TPixelBuffer glyph, TPixelBuffer glyphAt2x) = 0;
 };
 
+// The read-only text box's window. Places are by line and column, which mean
+// the same whatever line ends the platform keeps.
+class TNativeTextBox : public TNativeWindow {
+public:
+    // Selects from `selection.Start` to `selection.End`, each brought within
+    // the text; the box may scroll to show the selection.
+    virtual void Select(const TTextSelection& selection) = 0;
+    virtual TTextSelection Selection() const = 0;
+    // Scrolls so that `line` is the first line in view, as far as the box
+    // scrolls.
+    virtual void SetTopLine(std::size_t line) = 0;
+    virtual std::size_t TopLine() const = 0;
+};
+
+// A list box's window: rows of text, one of them selected.
+class TNativeListBox : public TNativeWindow {
+public:
+    // Appends the rows in one step, drawing the list once, after the last.
+    virtual void AddItems(std::span<const AnsiString> rows) = 0;
+    // Removes every row; none is selected then.
+    virtual void ClearItems() = 0;
+    // Selects a row and scrolls it into view; -1 selects none.
+    virtual void SetItemIndex(int index) = 0;
+};
+
 // How a form is shown: placed on its first show, where the form's FirstPlace
 // says; and, once per process, as the process was asked to start (minimised,
 // say) rather than normally.
@@ -70,6 +97,11 @@ public:
     virtual void BeginModal(TNativeForm* owner) = 0;
     virtual void EndModal() = 0;
     virtual void Minimize() = 0;
+    // The form's window stays above `owner`'s and has no taskbar entry of
+    // its own; null gives it back to the application.
+    virtual void SetOwner(TNativeForm* owner) = 0;
+    // Brings the shown window to the front and activates it.
+    virtual void BringToFront() = 0;
 };
 
 // A nested event loop, as a modal form runs it.
@@ -98,9 +130,18 @@ public:
                                                         TNativeWindow& parent) = 0;
     virtual std::unique_ptr<TNativePictureButton> CreatePictureButton(TWinControl& button, std::string_view name,
                                                                       TNativeWindow& parent) = 0;
-    // Read-only, multi-line, a vertical scroll bar; built in its font.
-    virtual std::unique_ptr<TNativeWindow> CreateTextBox(TWinControl& box, std::string_view name,
-                                                         TNativeWindow& parent, const TFont& font) = 0;
+    // Read-only, multi-line, a vertical scroll bar; built in its font. Its
+    // selection shows while another window has the focus.
+    virtual std::unique_ptr<TNativeTextBox> CreateTextBox(TWinControl& box, std::string_view name,
+                                                          TNativeWindow& parent, const TFont& font) = 0;
+    // One line the user types in; it reports every change of its text by
+    // the user to TEdit::TextEdited.
+    virtual std::unique_ptr<TNativeWindow> CreateEdit(TEdit& edit, std::string_view name, TNativeWindow& parent) = 0;
+    // A list of rows with a vertical scroll bar; it reports the user's
+    // selection of another row to TListBox::SelectionChanged and a double
+    // click to TListBox::DoubleClicked.
+    virtual std::unique_ptr<TNativeListBox> CreateListBox(TListBox& list, std::string_view name,
+                                                          TNativeWindow& parent) = 0;
 
     // Labels the program's taskbar entry.
     virtual void SetApplicationTitle(std::string_view title) = 0;
@@ -108,6 +149,9 @@ public:
     // the events already waiting are handled.
     virtual void Run() = 0;
     virtual void Quit() = 0;
+    // Has runQueuedCalls (Threads.h) run soon on the window's thread, in
+    // whatever event loop runs then. Safe from any thread.
+    virtual void WakeMainThread() = 0;
     virtual std::unique_ptr<TEventLoop> CreateModalLoop() = 0;
     // A modal message box over the program's windows, with the error icon
     // and one OK button; returns once it is closed.

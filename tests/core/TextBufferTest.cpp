@@ -136,3 +136,28 @@ TEST(LineBreaks, LongTextsAgreeWithTheRuleAtEveryOffset) {
         EXPECT_EQ(lines, static_cast<std::size_t>(std::ranges::count(expected, '\n')) + 1);
     }
 }
+
+TEST(TextPositions, ByteOffsetsAndLinePlacesMapBothWays) {
+    const std::string_view text = "ab\r\n\r\nlast";
+    const struct {
+        std::size_t offset;
+        vcl::TTextPosition position;
+        std::size_t backToOffset;
+    } cases[] = {
+        {0, {0, 0}, 0},
+        {2, {0, 2}, 2},
+        {3, {0, 2}, 2},    // between CR and LF: before the CR
+        {4, {1, 0}, 4},
+        {5, {1, 0}, 4},
+        {6, {2, 0}, 6},
+        {10, {2, 4}, 10},
+        {99, {2, 4}, 10},  // past the end: the end
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vcl::positionOf(text, c.offset), c.position) << c.offset;
+        EXPECT_EQ(vcl::offsetOf(text, c.position), c.backToOffset) << c.offset;
+    }
+    EXPECT_EQ(vcl::offsetOf(text, {0, 9}), 2u) << "a column past its line's end";
+    EXPECT_EQ(vcl::offsetOf(text, {7, 0}), text.size()) << "a line past the last";
+    EXPECT_EQ(vcl::positionOf("", 5), (vcl::TTextPosition{0, 0}));
+}

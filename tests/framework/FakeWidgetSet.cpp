@@ -25,6 +25,26 @@ void Form::BeginModal(vcl::TNativeForm* owner) {
     journal.add("begin modal " + name + (owner ? " over " + recordOf(*owner).name : ""));
 }
 
+void Form::SetOwner(vcl::TNativeForm* owner) {
+    journal.add("owner of " + name + ": " + (owner ? recordOf(*owner).name : "application"));
+}
+
+void ListBox::AddItems(std::span<const vcl::AnsiString> added) {
+    rows.insert(rows.end(), added.begin(), added.end());
+    journal.add("rows " + name + ": +" + std::to_string(added.size()));
+}
+
+void ListBox::ClearItems() {
+    rows.clear();
+    itemIndex = -1;
+    journal.add("clear " + name);
+}
+
+void ListBox::SetItemIndex(int index) {
+    itemIndex = index;
+    journal.add("select " + name + " " + std::to_string(index));
+}
+
 namespace {
 
 class Loop final : public vcl::TEventLoop {
@@ -73,9 +93,18 @@ std::unique_ptr<vcl::TNativePictureButton> WidgetSet::CreatePictureButton(vcl::T
     return std::make_unique<PictureButton>(journal, name);
 }
 
-std::unique_ptr<vcl::TNativeWindow> WidgetSet::CreateTextBox(vcl::TWinControl&, std::string_view name,
-                                                             vcl::TNativeWindow&, const vcl::TFont&) {
+std::unique_ptr<vcl::TNativeTextBox> WidgetSet::CreateTextBox(vcl::TWinControl&, std::string_view name,
+                                                              vcl::TNativeWindow&, const vcl::TFont&) {
+    return std::make_unique<TextBox>(journal, name);
+}
+
+std::unique_ptr<vcl::TNativeWindow> WidgetSet::CreateEdit(vcl::TEdit&, std::string_view name, vcl::TNativeWindow&) {
     return std::make_unique<Native<vcl::TNativeWindow>>(journal, name);
+}
+
+std::unique_ptr<vcl::TNativeListBox> WidgetSet::CreateListBox(vcl::TListBox&, std::string_view name,
+                                                              vcl::TNativeWindow&) {
+    return std::make_unique<ListBox>(journal, name);
 }
 
 std::unique_ptr<vcl::TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<Loop>(journal, duringModalLoop); }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "vcl/Application.h"
+#include "vcl/StdCtrls.h"
+
+#include <atomic>
 
 #include <functional>
 #include <string>
@@ -60,8 +63,34 @@ public:
     void BeginModal(vcl::TNativeForm* owner) override;
     void EndModal() override { journal.add("end modal " + name); }
     void Minimize() override { journal.add("minimize " + name); }
+    void SetOwner(vcl::TNativeForm* owner) override;
+    void BringToFront() override { journal.add("bring to front " + name); }
 
     vcl::TBounds frame;
+};
+
+class TextBox final : public Native<vcl::TNativeTextBox> {
+public:
+    using Native::Native;
+    void Select(const vcl::TTextSelection& value) override { selection = value; }
+    vcl::TTextSelection Selection() const override { return selection; }
+    void SetTopLine(std::size_t line) override { topLine = line; }
+    std::size_t TopLine() const override { return topLine; }
+
+    vcl::TTextSelection selection;
+    std::size_t topLine = 0;
+};
+
+// Journals each step it is asked for: "rows List: +3", "clear List", "select List 2".
+class ListBox final : public Native<vcl::TNativeListBox> {
+public:
+    using Native::Native;
+    void AddItems(std::span<const vcl::AnsiString> added) override;
+    void ClearItems() override;
+    void SetItemIndex(int index) override;
+
+    std::vector<vcl::AnsiString> rows;
+    int itemIndex = -1;
 };
 
 class PictureButton final : public Native<vcl::TNativePictureButton> {
@@ -79,12 +108,17 @@ public:
                                                      vcl::TNativeWindow&) override;
     std::unique_ptr<vcl::TNativePictureButton> CreatePictureButton(vcl::TWinControl&, std::string_view name,
                                                                    vcl::TNativeWindow&) override;
-    std::unique_ptr<vcl::TNativeWindow> CreateTextBox(vcl::TWinControl&, std::string_view name, vcl::TNativeWindow&,
-                                                      const vcl::TFont&) override;
+    std::unique_ptr<vcl::TNativeTextBox> CreateTextBox(vcl::TWinControl&, std::string_view name, vcl::TNativeWindow&,
+                                                       const vcl::TFont&) override;
+    std::unique_ptr<vcl::TNativeWindow> CreateEdit(vcl::TEdit&, std::string_view name, vcl::TNativeWindow&) override;
+    std::unique_ptr<vcl::TNativeListBox> CreateListBox(vcl::TListBox&, std::string_view name,
+                                                       vcl::TNativeWindow&) override;
 
     void SetApplicationTitle(std::string_view) override {}
     void Run() override { journal.add("run"); }
     void Quit() override { journal.add("quit"); }
+    // Counted, not journaled: it comes from other threads.
+    void WakeMainThread() override { ++wakes; }
     // The loop runs `duringModalLoop`, which should end it.
     std::unique_ptr<vcl::TEventLoop> CreateModalLoop() override;
     void ShowErrorMessage(std::string_view title, std::string_view text) override {
@@ -98,9 +132,12 @@ public:
     Journal journal;
     vcl::TBounds screen{0, 0, 1024, 768};
     std::function<void()> duringModalLoop;
+    std::atomic<int> wakes = 0;
 };
 
 // The fake native window behind a control.
 inline Record& nativeOf(const vcl::TWinControl& control) { return recordOf(control.Handle()); }
+inline ListBox& nativeOf(const vcl::TListBox& list) { return dynamic_cast<ListBox&>(list.Handle()); }
+inline TextBox& nativeOf(const vcl::TMemo& memo) { return dynamic_cast<TextBox&>(memo.Handle()); }
 
 }  // namespace fake

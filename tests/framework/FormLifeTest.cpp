@@ -119,6 +119,42 @@ TEST_F(FormLifeTest, OnlyTheMainFormsFirstShowIsPlacedWithTheStartRequest) {
                                                            "show Other", "show Main"}));
 }
 
+TEST_F(FormLifeTest, AFormOwnedByAnotherClosesFirstWhenItsOwnerCloses) {
+    closeAnswering(*main, TCloseAction::caHide);
+    closeAnswering(*other, TCloseAction::caHide);
+    other->SetPopupParent(main);
+    main->Show();
+    other->Show();
+    journal().clear();
+    main->Close();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"OnClose caHide from Other", "hide Other", "OnClose caHide from Main",
+                                                   "quit"}));
+
+    journal().clear();
+    main->Close();
+    EXPECT_EQ(journaled("OnClose"), std::vector<std::string>{"OnClose caHide from Main"}) << "a hidden one stays so";
+
+    other->Show();
+    journal().clear();
+    other->Close();
+    EXPECT_EQ(journaled("OnClose"), std::vector<std::string>{"OnClose caHide from Other"});
+    EXPECT_TRUE(main->Visible()) << "closing the owned form alone ends nothing";
+    EXPECT_EQ(journaled("quit"), std::vector<std::string>{});
+}
+
+TEST_F(FormLifeTest, AnOwnedFormIsShownBesideItsOwnerAndAShownFormComesToTheFront) {
+    journal().clear();
+    other->SetPopupParent(main);
+    main->Show();
+    other->Show();
+    other->Show();
+    main->Show();
+    other->SetPopupParent(nullptr);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"owner of Other: Main", "show Main first as started", "show Other first",
+                                                   "bring to front Other", "bring to front Main",
+                                                   "owner of Other: application"}));
+}
+
 TEST_F(FormLifeTest, TheSessionEndEndsTheApplicationWithoutOnClose) {
     closeAnswering(*main, TCloseAction::caNone);
     closeAnswering(*other, TCloseAction::caNone);

@@ -25,6 +25,8 @@ QAccessible::Role qtRole(TAccessibleRole role) {
         return QAccessible::PushButton;
     case TAccessibleRole::Text:
         return QAccessible::EditableText;
+    case TAccessibleRole::List:
+        return QAccessible::List;
     case TAccessibleRole::Label:
         return QAccessible::StaticText;
     case TAccessibleRole::Heading:

@@ -127,4 +127,13 @@ void NativeForm::SetVisible(bool visible) {
 
 void NativeForm::Minimize() { typed().showMinimized(); }
 
+void NativeForm::SetOwner(TNativeForm* owner) { typed().setTransientFor(owner ? &widgetOf(*owner) : nullptr); }
+
+void NativeForm::BringToFront() {
+    FormWindow& window = typed();
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace vcl::qt

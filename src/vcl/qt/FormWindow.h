@@ -21,7 +21,7 @@ public:
 
     TForm& form() const { return form_; }
     // The window this one stays above once shown (a modal box over the main
-    // window).
+    // window, a form over its owner).
     void setTransientFor(QWidget* window) { transientFor_ = window; }
     void showWindow(bool first);
 
@@ -60,6 +60,10 @@ public:
     void BeginModal(TNativeForm* owner) override;
     void EndModal() override;
     void Minimize() override;
+    // A transient window of its owner's: above it, and no taskbar entry of
+    // its own where the desktop follows the convention.
+    void SetOwner(TNativeForm* owner) override;
+    void BringToFront() override;
 
 private:
     bool modalEnding_ = false;

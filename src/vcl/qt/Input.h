@@ -40,12 +40,19 @@ inline TMouseButton buttonOf(const QMouseEvent& event) {
     }
 }
 
-// The framework's key; Qt reports Shift+Tab as a key of its own.
+// The framework's key; Qt reports Shift+Tab as a key of its own. With Ctrl
+// held, Qt on X11 names a letter key by its Latin letter under any layout.
 inline TKey keyOf(const QKeyEvent& event) {
-    switch (event.key()) {
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return letterKey(static_cast<char>('A' + (key - Qt::Key_A)));
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return TKey::Enter;
+    case Qt::Key_Escape:
+        return TKey::Escape;
+    case Qt::Key_F3:
+        return TKey::F3;
     case Qt::Key_Left:
         return TKey::Left;
     case Qt::Key_Up:

@@ -48,6 +48,8 @@ QColor colorOf(TColor color) {
         return QApplication::palette().color(QPalette::Light);
     case clBtnShadow:
         return QApplication::palette().color(QPalette::Dark);
+    case clWindow:
+        return QApplication::palette().color(QPalette::Base);
     default:
         return QColor::fromRgb(static_cast<QRgb>(color));
     }

@@ -49,4 +49,8 @@ AnsiString fromQString(const QString& text) {
     return bytes;
 }
 
+bool fitsCodePage(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return cp1251::fromCodePoint(c.unicode()) >= 0; });
+}
+
 }  // namespace vcl::qt

@@ -3,6 +3,9 @@
 #include "Text.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
 
 namespace vcl::qt {
 
@@ -34,9 +37,40 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TextBox::showText(std::string_view text) { setPlainText(linesToQString(text)); }
 
+int TextBox::positionOf(const TTextPosition& place) const {
+    const QTextBlock block = document()->findBlockByNumber(static_cast<int>(place.Line));
+    if (!block.isValid()) return document()->characterCount() - 1;
+    // A block's length counts its line end.
+    return block.position() + static_cast<int>(std::min<std::size_t>(place.Column, block.length() - 1));
+}
+
+TTextPosition TextBox::placeOf(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    return {static_cast<std::size_t>(block.blockNumber()), static_cast<std::size_t>(position - block.position())};
+}
+
 NativeTextBox::NativeTextBox(TWinControl& owner, std::string_view name, QWidget& parent, const TFont& font)
     : NativeWidget(owner, TextBox::create(&parent, fontOf(font)), name) {}
 
 void NativeTextBox::SetText(std::string_view text) { typed().showText(text); }
+
+void NativeTextBox::Select(const TTextSelection& selection) {
+    QTextCursor cursor(typed().document());
+    cursor.setPosition(typed().positionOf(selection.Start));
+    cursor.setPosition(typed().positionOf(selection.End), QTextCursor::KeepAnchor);
+    typed().setTextCursor(cursor);
+}
+
+TTextSelection NativeTextBox::Selection() const {
+    const QTextCursor cursor = typed().textCursor();
+    return {typed().placeOf(cursor.selectionStart()), typed().placeOf(cursor.selectionEnd())};
+}
+
+void NativeTextBox::SetTopLine(std::size_t line) {
+    QScrollBar& bar = *typed().verticalScrollBar();
+    bar.setValue(static_cast<int>(std::min<std::size_t>(line, static_cast<std::size_t>(bar.maximum()))));
+}
+
+std::size_t NativeTextBox::TopLine() const { return static_cast<std::size_t>(typed().verticalScrollBar()->value()); }
 
 }  // namespace vcl::qt

@@ -2,11 +2,14 @@
 
 #include "../Application.h"
 #include "../Exceptions.h"
+#include "../Threads.h"
 #include "../posix/FontConfigurationLoad.h"
 #include "../posix/SessionEndSignals.h"
 #include "Accessibility.h"
 #include "benchmark/FirstFrameReport.h"
+#include "Edit.h"
 #include "FormWindow.h"
+#include "ListBox.h"
 #include "PushButton.h"
 #include "Surface.h"
 #include "Text.h"
@@ -103,9 +106,18 @@ std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl
     return std::make_unique<NativePictureButton>(button, name, widgetOf(parent));
 }
 
-std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::string_view name, TNativeWindow& parent,
-                                                        const TFont& font) {
+std::unique_ptr<TNativeTextBox> WidgetSet::CreateTextBox(TWinControl& box, std::string_view name,
+                                                         TNativeWindow& parent, const TFont& font) {
     return std::make_unique<NativeTextBox>(box, name, widgetOf(parent), font);
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreateEdit(TEdit& edit, std::string_view name, TNativeWindow& parent) {
+    return std::make_unique<NativeEdit>(edit, name, widgetOf(parent));
+}
+
+std::unique_ptr<TNativeListBox> WidgetSet::CreateListBox(TListBox& list, std::string_view name,
+                                                         TNativeWindow& parent) {
+    return std::make_unique<NativeListBox>(list, name, widgetOf(parent));
 }
 
 // Never the display name: on X11 Qt would append it to every window title.
@@ -117,6 +129,12 @@ void WidgetSet::Run() { QApplication::exec(); }
 // would run the main form's close handler a second time.
 void WidgetSet::Quit() {
     QMetaObject::invokeMethod(toolkit_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+// Qt's queued call is safe from any thread, and runs in whichever loop the
+// application's thread runs, a modal one included.
+void WidgetSet::WakeMainThread() {
+    QMetaObject::invokeMethod(toolkit_.get(), &runQueuedCalls, Qt::QueuedConnection);
 }
 
 std::unique_ptr<TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<ModalLoop>(); }

@@ -21,12 +21,16 @@ public:
                                                 TNativeWindow& parent) override;
     std::unique_ptr<TNativePictureButton> CreatePictureButton(TWinControl& button, std::string_view name,
                                                               TNativeWindow& parent) override;
-    std::unique_ptr<TNativeWindow> CreateTextBox(TWinControl& box, std::string_view name, TNativeWindow& parent,
-                                                 const TFont& font) override;
+    std::unique_ptr<TNativeTextBox> CreateTextBox(TWinControl& box, std::string_view name, TNativeWindow& parent,
+                                                  const TFont& font) override;
+    std::unique_ptr<TNativeWindow> CreateEdit(TEdit& edit, std::string_view name, TNativeWindow& parent) override;
+    std::unique_ptr<TNativeListBox> CreateListBox(TListBox& list, std::string_view name,
+                                                  TNativeWindow& parent) override;
 
     void SetApplicationTitle(std::string_view title) override;
     void Run() override;
     void Quit() override;
+    void WakeMainThread() override;
     std::unique_ptr<TEventLoop> CreateModalLoop() override;
     void ShowErrorMessage(std::string_view title, std::string_view text) override;
     void ReleasePointerCapture() override;

@@ -16,6 +16,8 @@ long msaaRole(TAccessibleRole role) {
         return ROLE_SYSTEM_PUSHBUTTON;
     case TAccessibleRole::Text:
         return ROLE_SYSTEM_TEXT;
+    case TAccessibleRole::List:
+        return ROLE_SYSTEM_LIST;
     case TAccessibleRole::Label:
     case TAccessibleRole::Heading:
         // Active Accessibility has no role for a heading.

@@ -1,6 +1,7 @@
 #include "ApplicationWindow.h"
 
 #include "../Application.h"
+#include "../Threads.h"
 #include "PlatformError.h"
 #include "Text.h"
 
@@ -26,6 +27,9 @@ HWND formToActivate(HWND application) {
     return nullptr;
 }
 
+// Posted by another thread: the calls it queued wait.
+constexpr UINT kRunQueuedCalls = WM_APP + 1;
+
 LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* application = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
@@ -48,6 +52,9 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, 
         break;
     case WM_QUERYENDSESSION:
         return TRUE;
+    case kRunQueuedCalls:
+        runQueuedCalls();
+        return 0;
     default:
         break;
     }
@@ -62,27 +69,35 @@ const wchar_t* applicationClass() {
 
 }  // namespace
 
+ApplicationWindow::ApplicationWindow() : window_(make()) {}
+
 ApplicationWindow::~ApplicationWindow() {
-    if (window_) DestroyWindow(window_);
+    if (const HWND made = window_.load()) DestroyWindow(made);
 }
 
 void ApplicationWindow::setTitle(std::string_view title) {
     title_ = toWide(title);
-    if (window_) SetWindowTextW(window_, title_.c_str());
+    if (const HWND made = window_.load()) SetWindowTextW(made, title_.c_str());
+}
+
+// In the middle of the screen with no size, as a window that is never seen
+// but has a taskbar entry.
+HWND ApplicationWindow::make() {
+    const HWND made = CreateWindowExW(0, applicationClass(), title_.c_str(),
+                                      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                                      GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (made) SetWindowLongPtrW(made, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    return made;
 }
 
 HWND ApplicationWindow::window() {
-    if (window_) return window_;
-    // In the middle of the screen with no size, as a window that is never
-    // seen but has a taskbar entry.
-    window_ = checked(CreateWindowExW(0, applicationClass(), title_.c_str(),
-                                      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                                      GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr),
-                      "CreateWindowExW");
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
-    return window_;
+    if (!window_.load()) window_ = checked(make(), "CreateWindowExW");
+    if (!shown_) {
+        ShowWindow(window_.load(), SW_SHOWNOACTIVATE);
+        shown_ = true;
+    }
+    return window_.load();
 }
 
 void ApplicationWindow::minimize(bool activate) { ShowWindow(window(), activate ? SW_MINIMIZE : SW_SHOWMINNOACTIVE); }
@@ -94,6 +109,12 @@ void ApplicationWindow::startMinimized(HWND form) {
 
 void ApplicationWindow::restored() {
     if (formAfterRestore_) ShowWindow(std::exchange(formAfterRestore_, nullptr), SW_SHOW);
+}
+
+// Without a window (Windows could not make one) no form could be shown
+// either: the calls have nothing to show their results in.
+void ApplicationWindow::wake() {
+    if (const HWND made = window_.load()) PostMessageW(made, kRunQueuedCalls, 0, 0);
 }
 
 }  // namespace vcl::win32

@@ -55,6 +55,12 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // Windows suggests, and everything on it its new size.
         native->moveToDpi(*reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SHOWWINDOW:
+        // Hidden with its own owner (the application minimised), a form
+        // takes the forms it owns along, and brings them back with it.
+        if (lParam == SW_PARENTCLOSING || lParam == SW_PARENTOPENING)
+            ShowOwnedPopups(window, lParam == SW_PARENTOPENING);
+        break;
     case WM_QUERYENDSESSION:
         // Nothing ever holds up the end of the session.
         return TRUE;
@@ -208,5 +214,15 @@ void NativeForm::EndModal() {
 }
 
 void NativeForm::Minimize() { ShowWindow(window(), SW_MINIMIZE); }
+
+void NativeForm::SetOwner(TNativeForm* owner) {
+    const HWND ownerWindow = owner ? recordOf(*owner).window() : application_.window();
+    SetWindowLongPtrW(window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
+}
+
+void NativeForm::BringToFront() {
+    if (IsIconic(window())) ShowWindow(window(), SW_RESTORE);
+    SetForegroundWindow(window());
+}
 
 }  // namespace vcl::win32

@@ -31,6 +31,10 @@ public:
     void BeginModal(TNativeForm* owner) override;
     void EndModal() override;
     void Minimize() override;
+    // Owned by the owner's window instead of the application's: above it,
+    // and hidden and shown again with it.
+    void SetOwner(TNativeForm* owner) override;
+    void BringToFront() override;
 
     // Takes the outer rectangle Windows suggests for a new DPI, and lays out
     // the form's windows for it.

@@ -20,6 +20,8 @@ COLORREF colorOf(TColor color) {
         return GetSysColor(COLOR_BTNHIGHLIGHT);
     case clBtnShadow:
         return GetSysColor(COLOR_BTNSHADOW);
+    case clWindow:
+        return GetSysColor(COLOR_WINDOW);
     default:
         return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
     }

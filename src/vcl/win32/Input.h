@@ -29,10 +29,16 @@ inline TShiftState shiftStateOf(WPARAM flags) {
     return TShiftState(state);
 }
 
+// A letter key's virtual key is its Latin capital under any keyboard layout.
 inline TKey keyOf(WPARAM virtualKey) {
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return letterKey(static_cast<char>(virtualKey));
     switch (virtualKey) {
     case VK_RETURN:
         return TKey::Enter;
+    case VK_ESCAPE:
+        return TKey::Escape;
+    case VK_F3:
+        return TKey::F3;
     case VK_LEFT:
         return TKey::Left;
     case VK_UP:

@@ -32,6 +32,9 @@ public:
     // A read-only text box sets its text colours and gives its ground; null
     // leaves both to Windows.
     virtual HBRUSH staticColours(HDC) { return nullptr; }
+    // What a control tells its parent besides a button's click: a field's
+    // change of text, a list's choice of a row.
+    virtual void notified(WORD) {}
     // Places the window and sizes its font again for its window's DPI, which
     // has changed.
     virtual void applyScale() {}

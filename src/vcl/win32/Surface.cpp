@@ -113,8 +113,10 @@ LRESULT surfaceMessage(WindowRecord& record, UINT message, WPARAM wParam, LPARAM
         owner.FocusReceived();
         return 0;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED)
-            if (WindowRecord* button = WindowRecord::of(reinterpret_cast<HWND>(lParam))) button->owner().Click();
+        if (WindowRecord* child = WindowRecord::of(reinterpret_cast<HWND>(lParam))) {
+            if (HIWORD(wParam) == BN_CLICKED) child->owner().Click();
+            else child->notified(HIWORD(wParam));
+        }
         return 0;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

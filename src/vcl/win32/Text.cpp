@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include <algorithm>
+
 namespace vcl::win32 {
 
 std::wstring toWide(std::string_view bytes) {
@@ -18,6 +20,11 @@ AnsiString fromWide(std::wstring_view text) {
         bytes.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return bytes;
+}
+
+bool fitsCodePage(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t character) { return cp1251::fromCodePoint(static_cast<char32_t>(character)) >= 0; });
 }
 
 }  // namespace vcl::win32

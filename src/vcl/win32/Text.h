@@ -12,5 +12,7 @@ namespace vcl::win32 {
 std::wstring toWide(std::string_view bytes);
 // A character the code page lacks becomes a question mark.
 AnsiString fromWide(std::wstring_view text);
+// Whether every character of `text` has a byte in the code page.
+bool fitsCodePage(std::wstring_view text);
 
 }  // namespace vcl::win32

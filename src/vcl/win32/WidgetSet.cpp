@@ -2,8 +2,10 @@
 
 #include "../Application.h"
 #include "AccessibilityEvents.h"
+#include "Edit.h"
 #include "FormWindow.h"
 #include "Input.h"
+#include "ListBox.h"
 #include "PushButton.h"
 #include "Surface.h"
 #include "benchmark/FirstFrameReport.h"
@@ -89,9 +91,17 @@ std::unique_ptr<TNativePictureButton> WidgetSet::CreatePictureButton(TWinControl
     return std::make_unique<NativePictureButton>(button, windowOf(parent));
 }
 
-std::unique_ptr<TNativeWindow> WidgetSet::CreateTextBox(TWinControl& box, std::string_view, TNativeWindow& parent,
-                                                        const TFont& font) {
+std::unique_ptr<TNativeTextBox> WidgetSet::CreateTextBox(TWinControl& box, std::string_view, TNativeWindow& parent,
+                                                         const TFont& font) {
     return std::make_unique<NativeTextBox>(box, windowOf(parent), font);
+}
+
+std::unique_ptr<TNativeWindow> WidgetSet::CreateEdit(TEdit& edit, std::string_view, TNativeWindow& parent) {
+    return std::make_unique<NativeEdit>(edit, windowOf(parent));
+}
+
+std::unique_ptr<TNativeListBox> WidgetSet::CreateListBox(TListBox& list, std::string_view, TNativeWindow& parent) {
+    return std::make_unique<NativeListBox>(list, windowOf(parent));
 }
 
 void WidgetSet::SetApplicationTitle(std::string_view title) { application_.setTitle(title); }
@@ -103,6 +113,8 @@ void WidgetSet::Run() {
 
 // WM_QUIT is taken only once no other message waits.
 void WidgetSet::Quit() { PostQuitMessage(0); }
+
+void WidgetSet::WakeMainThread() { application_.wake(); }
 
 std::unique_ptr<TEventLoop> WidgetSet::CreateModalLoop() { return std::make_unique<ModalLoop>(); }
 
