@@ -90,6 +90,11 @@ up() {
     # code) when an EDIT control lays out text in the face it finds for
     # "Arial"; Wine's own Tahoma, with Cyrillic, stands in for it instead.
     "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d Tahoma /f >/dev/null 2>&1
+    # Wine has no Impact, and the wide face it falls back to overruns the
+    # title; PT Sans Narrow Bold (fonts-paratype) stands in, as on Linux.
+    cp /usr/share/fonts/truetype/paratype/PTN77F.ttf "$dir/drive_c/windows/Fonts/"
+    "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Impact /t REG_SZ /d "PT Sans Narrow" /f \
+        >/dev/null 2>&1
     wineserver -w
     created="$(date +%s.%N)"
 

@@ -30,7 +30,7 @@ import time
 
 import dictionary_e2e as e2e
 from dictionary_e2e import (ABOUT_CLIENT_SIZE, ABOUT_CLOSE_BUTTON, ABOUT_TITLE, APPLICATION_TITLE, BACKGROUND,
-                            BACKGROUND_SPOTS, CLOSE_BUTTON, DEADLINE, DEFAULT_STATUS, KEY_A, KEY_B, MAIN_CLIENT_SIZE,
+                            CLOSE_BUTTON, DEADLINE, DEFAULT_STATUS, KEY_A, KEY_B, MAIN_CLIENT_SIZE,
                             MAIN_TITLE, POLL_INTERVAL, RED, RED_STRIPE, STATUS_PLACES, TEXT_BOX, TITLE_LABEL, YELLOW,
                             Failure, Screenshot, cannot_open_text, expect_text_box, expect_title, section_title,
                             wait_for)
@@ -49,12 +49,6 @@ Clients = collections.namedtuple("Clients", "probe accessible_tree")
 # Processes of the program that outlive what a scenario started (`start`
 # hands the program to a process of its own) are found by their windows.
 OWN_TITLE_PREFIXES = (APPLICATION_TITLE, ABOUT_TITLE)
-
-
-def inside(point, rect):
-    x, y = point
-    left, top, width, height = rect
-    return left <= x < left + width and top <= y < top + height
 
 
 def logical(numbers, scale):
@@ -110,9 +104,6 @@ class WindowsDictionary(e2e.Dictionary):
     # The application's own window, 1x1 and never seen, carries the taskbar entry.
     top_level_titles = [APPLICATION_TITLE, MAIN_TITLE]
     reads_text_box = True
-    # Wine has no Impact, the title's face: the face standing in for it is
-    # wider, and its letters reach the ends of the title's place.
-    background_spots = [spot for spot in BACKGROUND_SPOTS if not inside(spot, TITLE_LABEL)]
 
     def __init__(self, display, wine, executable, clients, working_directory, scale=1, minimised=False):
         self.wine, self.clients, self.scale, self.minimised = wine, clients, scale, minimised
