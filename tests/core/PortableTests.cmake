@@ -1,6 +1,7 @@
 # The core tests that build and pass on every platform: the Linux build and
 # the Windows build (tests/windows) both run them.
 set(portable_core_tests
+    EntriesTest.cpp
     FailureReportTest.cpp
     FileReaderTest.cpp
     SectionTableTest.cpp
