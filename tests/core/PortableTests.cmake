@@ -4,6 +4,8 @@ set(portable_core_tests
     EntriesTest.cpp
     FailureReportTest.cpp
     FileReaderTest.cpp
+    FindingTest.cpp
     SectionTableTest.cpp
-    TextBufferTest.cpp)
+    TextBufferTest.cpp
+    TextSearchTest.cpp)
 list(TRANSFORM portable_core_tests PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
