@@ -104,8 +104,12 @@ bool WordFinder::search(std::size_t number, const std::optional<vcl::FileStamp>&
 
 std::optional<FindResult> WordFinder::find(std::string_view text, std::size_t limit, std::stop_token stop) {
     if (text.empty() || text.find('\0') != std::string_view::npos) return FindResult{};
-    const std::string foldedText = foldText(text);
+    const std::vector<char> searched = searchAll(foldText(text), stop);
+    if (stop.stop_requested()) return std::nullopt;
+    return listed(searched, limit);
+}
 
+std::vector<char> WordFinder::searchAll(const std::string& foldedText, const std::stop_token& stop) {
     std::vector<std::optional<vcl::FileStamp>> stamps;
     std::uint64_t bytes = 0;
     for (std::size_t n = 0; n < kSectionCount; ++n) {
@@ -121,20 +125,21 @@ std::optional<FindResult> WordFinder::find(std::string_view text, std::size_t li
         for (std::size_t n; !stop.stop_requested() && (n = nextSection++) < kSectionCount;)
             searched[n] = search(n, stamps[n], foldedText);
     };
-    {
-        std::vector<std::jthread> helpers;
-        if (bytes >= kBytesWorthThreads) {
-            const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kSectionCount);
-            try {
-                while (helpers.size() + 1 < threads) helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                // Fewer helpers than cores: the work is shared among those there are.
-            }
+    std::vector<std::jthread> helpers;
+    if (bytes >= kBytesWorthThreads) {
+        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kSectionCount);
+        try {
+            while (helpers.size() + 1 < threads) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer helpers than cores: the work is shared among those there are.
         }
-        work();
     }
-    if (stop.stop_requested()) return std::nullopt;
+    work();
+    for (std::jthread& helper : helpers) helper.join();
+    return searched;
+}
 
+FindResult WordFinder::listed(const std::vector<char>& searched, std::size_t limit) const {
     FindResult result;
     for (std::size_t n = 0; n < kSectionCount; ++n) {
         if (searched[n]) result.count += sections_[n]->matches.hits.size();

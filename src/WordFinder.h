@@ -80,6 +80,11 @@ private:
     // Brings section `number` up to date with its file of stamp `stamp`
     // and matches it; false when the section cannot be searched.
     bool search(std::size_t number, const std::optional<vcl::FileStamp>& stamp, const std::string& foldedText);
+    // Searches every section, on several threads when they are large; which
+    // sections could be searched.
+    std::vector<char> searchAll(const std::string& foldedText, const std::stop_token& stop);
+    // The result of the last search: the count and the first `limit` matches.
+    FindResult listed(const std::vector<char>& searched, std::size_t limit) const;
 
     std::vector<std::unique_ptr<Section>> sections_;
 };
