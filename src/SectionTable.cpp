@@ -81,8 +81,6 @@ constexpr std::size_t kIntroduction = 29;
 constexpr std::string_view kSmileysName = "Смайлики"_cp1251;
 constexpr std::string_view kLatinName = "Буквы латинского алфавита"_cp1251;
 constexpr std::string_view kIntroductionName = "Зенобар"_cp1251;
-static_assert(kRows[kSmileys].caption.ends_with(kSmileysName) && kRows[kLatin].caption.ends_with(kLatinName) &&
-              kRows[kIntroduction].caption.find(kIntroductionName) != std::string_view::npos);
 
 }  // namespace
 

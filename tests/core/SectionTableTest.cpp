@@ -67,6 +67,9 @@ TEST(SectionTable, KeysAndCaptions) {
                   std::string("Kvarzel Slang Dictionary - Буква \""_cp1251) + letters[n - 1] + "\"");
         EXPECT_EQ(dictionary::shortSectionName(n), letters.substr(n - 1, 1));
     }
+    // The short names are words of the captions.
+    for (std::size_t n = 0; n < dictionary::kSectionCount; ++n)
+        EXPECT_NE(kSections[n].caption.find(dictionary::shortSectionName(n)), std::string_view::npos) << "row " << n;
     EXPECT_EQ(dictionary::shortSectionName(0), "Смайлики"_cp1251);
     EXPECT_EQ(dictionary::shortSectionName(28), "Буквы латинского алфавита"_cp1251);
     EXPECT_EQ(dictionary::shortSectionName(29), "Зенобар"_cp1251);
