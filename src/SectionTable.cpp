@@ -75,9 +75,25 @@ constexpr SectionRow kRows[] = {
 };
 static_assert(std::size(kRows) == kSectionCount, "one row per section");
 
+constexpr std::size_t kSmileys = 0;
+constexpr std::size_t kLatin = 28;
+constexpr std::size_t kIntroduction = 29;
+constexpr std::string_view kSmileysName = "Смайлики"_cp1251;
+constexpr std::string_view kLatinName = "Буквы латинского алфавита"_cp1251;
+constexpr std::string_view kIntroductionName = "Зенобар"_cp1251;
+
 }  // namespace
 
 const std::array<SectionRow, kSectionCount> kSections = std::to_array(kRows);
+
+std::string_view shortSectionName(std::size_t section) {
+    if (section == kSmileys) return kSmileysName;
+    if (section == kLatin) return kLatinName;
+    if (section == kIntroduction) return kIntroductionName;
+    // The letter sections' captions end in the letter in quotes.
+    const std::string_view caption = kSections[section].caption;
+    return caption.substr(caption.size() - 2, 1);
+}
 
 bool firstLineMatches(std::string_view fileBytes, std::string_view expectedFirstLine) {
     return vcl::shownFirstLine(fileBytes) == expectedFirstLine;

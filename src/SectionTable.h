@@ -29,6 +29,10 @@ constexpr SectionFileName sectionFileName(std::size_t number) {
     return name;
 }
 
+// The section's name where many are listed, as in a list of matches: the
+// letter for sections 1 to 27, and words of the caption for the others.
+std::string_view shortSectionName(std::size_t section);
+
 // Whether a file's bytes would show this first line in the text box, compared
 // exactly.
 bool firstLineMatches(std::string_view fileBytes, std::string_view expectedFirstLine);

@@ -4,6 +4,7 @@
 #include "Cp1251.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vcl {
 
@@ -16,6 +17,20 @@ namespace vcl {
 // ETextTooLarge when it is larger than `capacity` bytes, EOutOfMemory when its
 // buffer cannot be had, and EReadError when the read ends early.
 AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity);
+
+// What tells one version of a file from another without reading it: its size
+// and when it was last written, in the platform's own units.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t written = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file `fileName` (relative to the working
+// directory), asked without opening it, so that a FIFO or a device is never
+// opened or waited on; nothing when no regular file has that name or it
+// cannot be asked.
+std::optional<FileStamp> fileStamp(const AnsiString& fileName);
 
 // The buffer a file of `size` bytes is read into, as each platform's reader
 // makes it: ETextTooLarge beyond `capacity`, EOutOfMemory when it cannot be had.

@@ -94,8 +94,7 @@ void TMemo::replaceText(AnsiString text) {
     const bool cut = held < text.size();
     text.resize(held);
     const TextShape shape = normaliseLineBreaks(text);
-    if (text.size() > kTextBoxCapacity || shape.lines > kTextBoxLineCapacity || shape.longestLine > kTextBoxLineLength)
-        throw ETextTooLarge();
+    if (!fitsTextBox(shape)) throw ETextTooLarge();
     if (!cut && text == text_) return;
     [[maybe_unused]] const std::size_t previousSize = text_.size();
     // The platform repaints once the handler has returned, and only what changed.

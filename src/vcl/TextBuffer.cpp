@@ -2,66 +2,63 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace vcl {
 
-namespace {
+LineEnds::LineEnds(std::string_view text)
+    : begin_(text.data()), end_(begin_ + text.size()), cr_(find('\r', begin_)), lf_(find('\n', begin_)) {}
 
-// A line end: where it starts, and whether it is a CR LF (two bytes) or a
-// lone CR or LF (one byte).
-struct LineEnd {
-    std::size_t at;
-    bool crLf;
-};
+std::optional<LineEnd> LineEnds::next() {
+    const char* const at = std::min(cr_, lf_);
+    if (at == end_) return std::nullopt;
+    const bool crLf = at == cr_ && lf_ == at + 1 && lf_ != end_;
+    if (at == cr_) cr_ = find('\r', at + 1);
+    if (at == lf_ || crLf) lf_ = find('\n', lf_ + 1);
+    return LineEnd{static_cast<std::size_t>(at - begin_), crLf};
+}
 
-// A text's line ends in order. The CRs and the LFs are each found with the C
-// library's vectorised memchr, so every byte is looked at once for each.
-class LineEnds {
-public:
-    explicit LineEnds(std::string_view text)
-        : begin_(text.data()), end_(begin_ + text.size()), cr_(find('\r', begin_)), lf_(find('\n', begin_)) {}
+const char* LineEnds::find(char byte, const char* from) const {
+    const void* found = std::memchr(from, byte, static_cast<std::size_t>(end_ - from));
+    return found ? static_cast<const char*>(found) : end_;
+}
 
-    std::optional<LineEnd> next() {
-        const char* const at = std::min(cr_, lf_);
-        if (at == end_) return std::nullopt;
-        const bool crLf = at == cr_ && lf_ == at + 1 && lf_ != end_;
-        if (at == cr_) cr_ = find('\r', at + 1);
-        if (at == lf_ || crLf) lf_ = find('\n', lf_ + 1);
-        return LineEnd{static_cast<std::size_t>(at - begin_), crLf};
+std::optional<std::string_view> TextLines::next() {
+    if (done_) return std::nullopt;
+    const std::size_t start = lineStart_;
+    if (const auto end = ends_.next()) {
+        lineStart_ = end->at + (end->crLf ? 2 : 1);
+        return text_.substr(start, end->at - start);
     }
+    done_ = true;
+    return text_.substr(start);
+}
 
-private:
-    const char* find(char byte, const char* from) const {
-        const void* found = std::memchr(from, byte, static_cast<std::size_t>(end_ - from));
-        return found ? static_cast<const char*>(found) : end_;
-    }
-
-    const char* begin_;
-    const char* end_;
-    const char* cr_;
-    const char* lf_;
-};
-
-}  // namespace
-
-TextShape normaliseLineBreaks(AnsiString& text) {
-    TextShape shape;
-    std::size_t loneLineEnds = 0;
+TextShape measureText(std::string_view text) {
+    TextShape shape{.size = text.size()};
     std::size_t lineStart = 0;
     for (LineEnds ends(text); const auto end = ends.next();) {
         ++shape.lines;
         shape.longestLine = std::max(shape.longestLine, end->at - lineStart);
         lineStart = end->at + (end->crLf ? 2 : 1);
-        loneLineEnds += !end->crLf;
+        shape.size += !end->crLf;
     }
     shape.longestLine = std::max(shape.longestLine, text.size() - lineStart);
-    if (loneLineEnds == 0) return shape;
+    return shape;
+}
+
+bool fitsTextBox(const TextShape& shape) {
+    return shape.size <= kTextBoxCapacity && shape.lines <= kTextBoxLineCapacity &&
+           shape.longestLine <= kTextBoxLineLength;
+}
+
+TextShape normaliseLineBreaks(AnsiString& text) {
+    const TextShape shape = measureText(text);
+    if (shape.size == text.size()) return shape;
 
     // Each lone line end grows by one byte; the runs between line ends are
     // copied whole.
     AnsiString result;
-    result.reserve(text.size() + loneLineEnds);
+    result.reserve(shape.size);
     std::size_t runStart = 0;
     for (LineEnds ends(text); const auto end = ends.next();) {
         result.append(text, runStart, end->at - runStart);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace vcl {
 
@@ -18,12 +19,59 @@ inline constexpr std::uint64_t kTextBoxCapacity = 16 * 1024 * 1024;
 inline constexpr std::uint64_t kTextBoxLineCapacity = 150'000;
 inline constexpr std::uint64_t kTextBoxLineLength = 16 * 1024;
 
-// What the capacity is measured on: the number of lines (the line ends plus
-// one) and the length of the longest, without its line end.
+// A line end: where it starts, and whether it is a CR LF (two bytes) or a
+// lone CR or LF (one byte).
+struct LineEnd {
+    std::size_t at;
+    bool crLf;
+};
+
+// A text's line ends in order, as the text box reads them: CR LF, a lone CR
+// and a lone LF each end a line. The CRs and the LFs are each found with the C
+// library's vectorised memchr, so every byte is looked at once for each.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text);
+    std::optional<LineEnd> next();
+
+private:
+    const char* find(char byte, const char* from) const;
+
+    const char* begin_;
+    const char* end_;
+    const char* cr_;
+    const char* lf_;
+};
+
+// A text's lines without their line ends, split where LineEnds finds them;
+// the text after the last line end is the last line, so there is always one
+// line more than line ends.
+class TextLines {
+public:
+    explicit TextLines(std::string_view text) : text_(text), ends_(text) {}
+    std::optional<std::string_view> next();
+
+private:
+    std::string_view text_;
+    LineEnds ends_;
+    std::size_t lineStart_ = 0;
+    bool done_ = false;
+};
+
+// What the capacity is measured on, once every line end is CR LF: the number
+// of lines (the line ends plus one), the length of the longest without its
+// line end, and the size in bytes.
 struct TextShape {
     std::size_t lines = 1;
     std::size_t longestLine = 0;
+    std::size_t size = 0;
 };
+
+// The shape `text` takes once its line ends are made CR LF; it is only read.
+TextShape measureText(std::string_view text);
+
+// Whether the text box takes a text of this shape.
+bool fitsTextBox(const TextShape& shape);
 
 // Turns CR LF, lone CR and lone LF into CR LF, in place, and returns the
 // text's shape. A buffer that already uses CR LF throughout is only searched,

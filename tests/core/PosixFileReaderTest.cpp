@@ -15,8 +15,10 @@ TEST(PosixFileReader, RefusesWhatIsNotARegularFileWithoutWaiting) {
     ASSERT_EQ(::mkfifo("fifo.Z", 0600), 0);
     std::filesystem::create_symlink("/dev/zero", "device.Z");
     std::filesystem::create_symlink("nowhere", "dangling.Z");
-    for (const char* name : {"fifo.Z", "device.Z", "dangling.Z"})
+    for (const char* name : {"fifo.Z", "device.Z", "dangling.Z"}) {
         expectReadFailure<vcl::EFOpenError>(name, kLargeCapacity, std::string("Cannot open file ") + name);
+        EXPECT_FALSE(vcl::fileStamp(name)) << name;
+    }
 }
 
 TEST(PosixFileReader, RefusesAFileThatAWriterHoldsLocked) {

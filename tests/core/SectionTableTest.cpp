@@ -1,5 +1,6 @@
 // The section table: file names, keys, captions and the expected first lines
 // byte for byte, and the first-line rule over byte-level files.
+#include "Entries.h"
 #include "SectionTable.h"
 
 #include <algorithm>
@@ -32,10 +33,8 @@ constexpr LineShape kShapes[] = {
 static_assert(std::size(kShapes) == dictionary::kSectionCount);
 
 int firstDotRun(std::string_view line) {
-    const std::size_t start = line.find(" ..");
-    if (start == std::string_view::npos) return -1;
-    const std::size_t end = line.find_first_not_of('.', start + 1);
-    return static_cast<int>(end - start - 1);
+    const auto entry = dictionary::readEntryLine(line);
+    return entry ? static_cast<int>(entry->dots) : -1;
 }
 
 unsigned char byteAt(std::size_t row, std::size_t pos) {
@@ -63,9 +62,17 @@ TEST(SectionTable, KeysAndCaptions) {
         EXPECT_EQ(kSections[n].key, kKeys[n]) << "row " << n;
         EXPECT_TRUE(kSections[n].caption.starts_with("Kvarzel Slang Dictionary")) << "row " << n;
     }
-    for (std::size_t n = 1; n <= 27; ++n)
+    for (std::size_t n = 1; n <= 27; ++n) {
         EXPECT_EQ(kSections[n].caption,
                   std::string("Kvarzel Slang Dictionary - Буква \""_cp1251) + letters[n - 1] + "\"");
+        EXPECT_EQ(dictionary::shortSectionName(n), letters.substr(n - 1, 1));
+    }
+    // The short names are words of the captions.
+    for (std::size_t n = 0; n < dictionary::kSectionCount; ++n)
+        EXPECT_NE(kSections[n].caption.find(dictionary::shortSectionName(n)), std::string_view::npos) << "row " << n;
+    EXPECT_EQ(dictionary::shortSectionName(0), "Смайлики"_cp1251);
+    EXPECT_EQ(dictionary::shortSectionName(28), "Буквы латинского алфавита"_cp1251);
+    EXPECT_EQ(dictionary::shortSectionName(29), "Зенобар"_cp1251);
     EXPECT_EQ(kSections[0].caption, "Kvarzel Slang Dictionary - Смайлики"_cp1251);
     EXPECT_EQ(kSections[28].caption, "Kvarzel Slang Dictionary - Буквы латинского алфавита"_cp1251);
     EXPECT_EQ(kSections[29].caption, "Kvarzel Slang Dictionary aka проект Зенобар v1.0"_cp1251);

@@ -36,6 +36,7 @@ TEST(LineBreaks, EveryKindOfLineEndBecomesCrLf) {
         const vcl::TextShape shape = vcl::normaliseLineBreaks(text);
         EXPECT_EQ(shape.lines, c.lines) << testing::PrintToString(c.input);
         EXPECT_EQ(shape.longestLine, c.longestLine) << testing::PrintToString(c.input);
+        EXPECT_EQ(shape.size, c.expected.size()) << testing::PrintToString(c.input);
         EXPECT_EQ(text, c.expected) << testing::PrintToString(c.input);
     }
 }

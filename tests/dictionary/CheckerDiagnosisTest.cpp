@@ -51,7 +51,7 @@ std::string reportLine(const std::string& output, std::size_t section) {
 
 std::size_t countFine(const std::string& output) {
     std::size_t count = 0;
-    for (std::size_t at = output.find(" fine\n"); at != std::string::npos; at = output.find(" fine\n", at + 1)) ++count;
+    for (std::size_t at = output.find("  fine, "); at != std::string::npos; at = output.find("  fine, ", at + 1)) ++count;
     return count;
 }
 
@@ -183,7 +183,7 @@ TEST(CheckerDiagnosis, FilesTheProgramCannotRead) {
         const bool fine = c.verdict == Verdict::Fine;
         EXPECT_EQ(run.status, fine ? slangcheck::kAllFine : slangcheck::kNotAllFine) << c.what;
         EXPECT_EQ(countFine(run.output), fine ? 30u : 29u) << c.what;
-        EXPECT_TRUE(reportLine(run.output, section).ends_with(slangcheck::explain(c.verdict).phrase))
+        EXPECT_NE(reportLine(run.output, section).find(slangcheck::explain(c.verdict).phrase), std::string::npos)
             << c.what << "\n" << run.output;
     }
 }
@@ -223,6 +223,16 @@ TEST(CheckerDiagnosis, ReportShowsBothLinesAroundTheDifference) {
     EXPECT_NE(nul.find("found     \"Даза\\0 банных\"\n"), std::string::npos) << nul;
     ScratchWorkingDirectory::write(fileName(5), "");
     EXPECT_NE(runChecker().output.find("found     \"\"\n" + std::string(33, ' ') + "[end]\n"), std::string::npos);
+}
+
+TEST(CheckerDiagnosis, ReportCountsTheEntriesOfFineFiles) {
+    ScratchWorkingDirectory dir;
+    writeValidFiles();
+    ScratchWorkingDirectory::write(fileName(2), firstLine(2) + std::string("\nБит ...... Единица.\nБайт .... Восемь бит,\n  вот.\n"_cp1251));
+    const std::string output = runChecker().output;
+    EXPECT_EQ(reportLine(output, 0), "00000.Z  smileys       fine, no entries");
+    EXPECT_EQ(reportLine(output, 1), "00001.Z  А             fine, 1 entry");
+    EXPECT_EQ(reportLine(output, 2), "00010.Z  Б             fine, 3 entries");
 }
 
 TEST(CheckerDiagnosis, CommandLine) {

@@ -1,13 +1,14 @@
 // The dictionary's sources keep the entry layout: a term, a run of dots and
 // the definition, continued on indented lines; headings only among the
-// smileys; every cross-reference leads to a term that exists.
+// smileys; every cross-reference leads to a term that exists. Entries are
+// read by the program's own entry rule (Entries.h).
+#include "Entries.h"
 #include "SectionTable.h"
 #include "vcl/Cp1251.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -29,34 +30,18 @@ struct Source {
     std::vector<std::string> lines;
 };
 
-// "term  ..... definition", parsed loosely so that each rule can say what is wrong.
-struct Entry {
-    std::string term;
-    std::size_t blanksBefore = 0;
-    std::size_t dots = 0;
-    std::size_t blanksAfter = 0;
-    std::string definition;
-};
-
 enum class LineKind { Blank, Continuation, Heading, Entry, Other };
 
-std::optional<Entry> parseEntry(std::string_view line) {
-    const std::size_t run = line.find(" .");
-    if (run == std::string_view::npos || line.empty() || line.front() == ' ') return std::nullopt;
-    const std::size_t termEnd = line.find_last_not_of(' ', run) + 1;
-    const std::size_t runEnd = line.find_first_not_of('.', run + 1);
-    if (runEnd == std::string_view::npos) return std::nullopt;
-    const std::size_t definition = line.find_first_not_of(' ', runEnd);
-    if (definition == std::string_view::npos) return std::nullopt;
-    return Entry{std::string(line.substr(0, termEnd)), run + 1 - termEnd, runEnd - run - 1, definition - runEnd,
-                 std::string(line.substr(definition))};
-}
-
+// The entry rule's kinds, with the lines that start no entry told apart: a
+// heading is allowed among the smileys only.
 LineKind kindOf(std::size_t section, std::string_view line) {
-    if (line.find_first_not_of(" \t") == std::string_view::npos) return LineKind::Blank;
-    if (line.front() == ' ') return LineKind::Continuation;
-    if (section == kSmileys && line.back() == ':') return LineKind::Heading;
-    return parseEntry(line) ? LineKind::Entry : LineKind::Other;
+    switch (dictionary::lineKind(line)) {
+    case dictionary::LineKind::Blank: return LineKind::Blank;
+    case dictionary::LineKind::Continuation: return LineKind::Continuation;
+    case dictionary::LineKind::EntryStart: return LineKind::Entry;
+    case dictionary::LineKind::NoEntry: break;
+    }
+    return section == kSmileys && line.back() == ':' ? LineKind::Heading : LineKind::Other;
 }
 
 std::size_t characterCount(std::string_view utf8) {
@@ -83,7 +68,7 @@ const std::vector<Source>& sources() {
 struct PlacedEntry {
     const Source* source;
     std::size_t line;  // from 1
-    Entry entry;
+    dictionary::EntryLine entry;
 };
 
 std::vector<PlacedEntry> entriesOf(const Source& source) {
@@ -91,7 +76,7 @@ std::vector<PlacedEntry> entriesOf(const Source& source) {
     if (source.section == kIntroduction) return entries;
     for (std::size_t i = 0; i < source.lines.size(); ++i)
         if (kindOf(source.section, source.lines[i]) == LineKind::Entry)
-            entries.push_back({&source, i + 1, *parseEntry(source.lines[i])});
+            entries.push_back({&source, i + 1, *dictionary::readEntryLine(source.lines[i])});
     return entries;
 }
 
@@ -123,14 +108,15 @@ TEST(EntryLayout, LinesAreEntriesContinuationsOrHeadings) {
             previous = kind;
             if (kind != LineKind::Entry) continue;
 
-            const Entry entry = *parseEntry(line);
+            const dictionary::EntryLine entry = *dictionary::readEntryLine(line);
             const std::size_t blanksAllowed = source.section == 14 && i == 0 ? 2 : 1;
-            if (entry.blanksBefore != blanksAllowed)
-                problems.push_back(where + std::to_string(entry.blanksBefore) + " blanks before the dots: " + line);
+            if (entry.blanksBeforeDots != blanksAllowed)
+                problems.push_back(where + std::to_string(entry.blanksBeforeDots) + " blanks before the dots: " + line);
             if (entry.dots < 7 || entry.dots > 32)
                 problems.push_back(where + std::to_string(entry.dots) + " full stops, not 7 to 32: " + line);
-            if (entry.blanksAfter != 1)
-                problems.push_back(where + std::to_string(entry.blanksAfter) + " blanks after the dots: " + line);
+            if (entry.blanksAfterDots != 1)
+                problems.push_back(where + std::to_string(entry.blanksAfterDots) + " blanks after the dots: " + line);
+            if (entry.explanation.empty()) problems.push_back(where + "no definition after the dots: " + line);
         }
     }
     EXPECT_TRUE(problems.empty()) << listed(problems);
@@ -152,8 +138,8 @@ TEST(EntryLayout, LetterSectionTermsBeginWithTheLetter) {
     std::vector<std::string> problems;
     for (std::size_t n = 1; n <= 27; ++n)
         for (const PlacedEntry& placed : entriesOf(sources()[n]))
-            if (!placed.entry.term.starts_with(kLetters[n - 1]))
-                problems.push_back(place(*placed.source, placed.line) + ": " + placed.entry.term);
+            if (!placed.entry.headword.starts_with(kLetters[n - 1]))
+                problems.push_back(place(*placed.source, placed.line) + ": " + std::string(placed.entry.headword));
     EXPECT_TRUE(problems.empty()) << listed(problems);
 }
 
@@ -178,7 +164,7 @@ TEST(EntryLayout, LinesAfterTheFirstFitIn64Characters) {
 TEST(EntryLayout, CrossReferencesNameExistingTerms) {
     std::set<std::string> terms;
     for (const Source& source : sources())
-        for (const PlacedEntry& placed : entriesOf(source)) terms.insert(placed.entry.term);
+        for (const PlacedEntry& placed : entriesOf(source)) terms.insert(std::string(placed.entry.headword));
 
     // "См. TERM." ends at the first full stop that ends the line or a sentence.
     constexpr std::string_view see = "См. ";

@@ -16,8 +16,10 @@ TEST(WindowsFileReader, RefusesDevicesAndPipesWithoutReadingThem) {
     const HANDLE pipe = CreateNamedPipeW(std::wstring(pipeName.begin(), pipeName.end()).c_str(), PIPE_ACCESS_DUPLEX,
                                          PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
-    for (const std::string& name : {std::string("CON"), std::string("NUL"), std::string("nul"), std::string("COM1"), pipeName})
+    for (const std::string& name : {std::string("CON"), std::string("NUL"), std::string("nul"), std::string("COM1"), pipeName}) {
         expectReadFailure<vcl::EFOpenError>(name, kLargeCapacity, "Cannot open file " + name);
+        EXPECT_FALSE(vcl::fileStamp(name)) << name;
+    }
     CloseHandle(pipe);
 }
 

@@ -1,6 +1,7 @@
 #include "Diagnosis.h"
 
 #include "CodePages.h"
+#include "Entries.h"
 #include "LookAlikes.h"
 #include "Utf8.h"
 #include "vcl/Exceptions.h"
@@ -76,7 +77,11 @@ Cause likelyCause(std::string_view fileBytes, std::string_view storedLine, std::
 Diagnosis diagnoseContents(const vcl::AnsiString& fileBytes, std::string_view expectedFirstLine) {
     // Line 0 as the program's text box would hold it.
     const vcl::AnsiString found = vcl::shownFirstLine(fileBytes);
-    if (found == expectedFirstLine) return {};
+    if (found == expectedFirstLine) {
+        Diagnosis fine;
+        fine.entries = dictionary::sectionEntries(fileBytes).size();
+        return fine;
+    }
 
     Diagnosis diagnosis = verdictOnly(Verdict::Mismatch);
     diagnosis.firstLineBytes = fileBytes.substr(0, fileBytes.find_first_of("\r\n"));

@@ -12,6 +12,8 @@ namespace slangcheck {
 
 struct Diagnosis {
     Verdict verdict = Verdict::Fine;
+    // For Verdict::Fine: how many entries the program finds words in (Entries.h).
+    std::size_t entries = 0;
     // The rest only for Verdict::Mismatch.
     std::optional<Cause> cause;
     std::size_t offset = 0;         // the first byte of line 0 that differs from the expected line

@@ -34,6 +34,14 @@ void writeHelp(std::ostream& out) {
                    "to fix it, and for a first line that differs it first shows the expected and the found "
                    "bytes around the first difference, as text and in hex, the differing byte in brackets.");
     writeParagraph(out,
+                   "A fine file's line also says how many entries it holds: the entries the program's find "
+                   "looks through. A line at the left margin with a dot leader (a blank, then two full stops "
+                   "or more) starts an entry; its headword is the text before the leader. Indented lines "
+                   "continue it. A blank line, or a line at the left margin without a dot leader, such as a "
+                   "heading among the smileys or the introduction's text, belongs to no entry, and the find "
+                   "does not look at it. A count lower than expected points at a lost dot leader or a lost "
+                   "indentation.");
+    writeParagraph(out,
                    "The section files are built from the sources data/NNNNN.txt (UTF-8, NNNNN the section "
                    "number in binary) by \"cmake --build build --target dictionary\", which writes "
                    "build/dictionary/NNNNN.Z. Never edit a .Z file: edit its source and rebuild. Line 1 of each "

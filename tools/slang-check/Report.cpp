@@ -57,7 +57,14 @@ std::string lookAlikeDetail(const Diagnosis& diagnosis, std::string_view expecte
            letterInQuotes(latinFound ? "Cyrillic" : "Latin", want) + ")";
 }
 
+std::string entryCount(std::size_t entries) {
+    if (entries == 0) return "no entries";
+    return std::to_string(entries) + (entries == 1 ? " entry" : " entries");
+}
+
 std::string verdictText(const Diagnosis& diagnosis, std::string_view expected) {
+    if (diagnosis.verdict == Verdict::Fine)
+        return std::string(explain(diagnosis.verdict).phrase) + ", " + entryCount(diagnosis.entries);
     if (diagnosis.verdict != Verdict::Mismatch) return std::string(explain(diagnosis.verdict).phrase);
     std::string text = std::string(explain(diagnosis.verdict).phrase) + " at byte " +
                        std::to_string(diagnosis.offset) + ": " + std::string(explain(*diagnosis.cause).phrase);
@@ -81,9 +88,7 @@ std::string sectionLabel(std::size_t section) {
     if (section == 0) return "smileys";
     if (section == 28) return "Latin";
     if (section == 29) return "introduction";
-    // The letter sections' captions end in the letter in quotes.
-    const std::string_view caption = dictionary::kSections[section].caption;
-    return utf8FromWindows1251(caption.substr(caption.size() - 2, 1));
+    return utf8FromWindows1251(dictionary::shortSectionName(section));
 }
 
 void writeSectionReport(std::ostream& out, std::size_t section, const Diagnosis& diagnosis) {

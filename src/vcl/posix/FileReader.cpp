@@ -51,4 +51,11 @@ AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity) {
     return buffer;
 }
 
+std::optional<FileStamp> fileStamp(const AnsiString& fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(info.st_size),
+                     std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 }  // namespace vcl

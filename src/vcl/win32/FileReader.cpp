@@ -53,4 +53,16 @@ AnsiString readWholeFile(const AnsiString& fileName, std::uint64_t capacity) {
     return buffer;
 }
 
+std::optional<FileStamp> fileStamp(const AnsiString& fileName) {
+    // The attributes come from the file system's record of the file; no
+    // handle to its content is made, so a device or a pipe is not opened.
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(win32::toWide(fileName).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; };
+    return FileStamp{join(data.nFileSizeHigh, data.nFileSizeLow),
+                     static_cast<std::int64_t>(join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime))};
+}
+
 }  // namespace vcl
