@@ -161,7 +161,8 @@ TEST(Finding, TypingLetterByLetterGivesWhatAFreshFindGives) {
                                         "глюк"_cp1251, "люк"_cp1251, "ГЛЮК"_cp1251, "е"_cp1251, "ел"_cp1251,
                                         "ёлк"_cp1251, "о"_cp1251, "о "_cp1251, "о п"_cp1251, "наж"_cp1251,
                                         "нажа"_cp1251, "нажать"_cp1251, "жать"_cp1251, "ажать"_cp1251,
-                                        "нажать"_cp1251}) {
+                                        "нажать"_cp1251, ":"_cp1251, ":-"_cp1251, ":-("_cp1251, "b"_cp1251,
+                                        "bu"_cp1251, "bug"_cp1251}) {
         WordFinder fresh;
         EXPECT_EQ(rows(findAll(typing, text)), rows(findAll(fresh, text))) << text;
     }
