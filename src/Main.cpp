@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "About.h"
+#include "Find.h"
 #include "Makers.h"
 #include "SectionTable.h"
 #include "vcl/FormDescription.h"
@@ -57,4 +58,14 @@ void TMainbox::FormClose(vcl::TObject*, vcl::TCloseAction&) {
         Label3->SetCaption("Finding the truth will be hard. Surviving it will be impossible..."_cp1251);
     }
     Aboutbox->ShowModal();
+}
+
+void TMainbox::FormKeyDown(vcl::TObject*, vcl::TKey& Key, vcl::TShiftState Shift) {
+    if (Key == vcl::TKey::F && Shift == vcl::ssCtrl) {
+        Findbox->Show();
+        Key = vcl::TKey::None;
+    } else if (Key == vcl::TKey::F3 && Shift == vcl::ssNone) {
+        Findbox->ShowNextMatch();
+        Key = vcl::TKey::None;
+    }
 }

@@ -109,6 +109,8 @@ public:
     void BitBtn2MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void BitBtn1Click(vcl::TObject* Sender);
     void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+    // Ctrl+F opens the find window, F3 shows the next match, whichever control has the focus.
+    void FormKeyDown(vcl::TObject* Sender, vcl::TKey& Key, vcl::TShiftState Shift);
 };
 
 extern TMainbox* Mainbox;
