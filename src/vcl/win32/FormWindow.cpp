@@ -55,6 +55,9 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         // Windows suggests, and everything on it its new size.
         native->moveToDpi(*reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_WINDOWPOSCHANGED:
+        native->keepPlace(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        break;
     case WM_SHOWWINDOW:
         // Hidden with its own owner (the application minimised), a form
         // takes the forms it owns along, and brings them back with it.
@@ -136,6 +139,7 @@ BOOL CALLBACK applyScaleTo(HWND child, LPARAM) {
 }  // namespace
 
 void NativeForm::moveToDpi(const RECT& suggested) {
+    if (place_) place_ = POINT{suggested.left, suggested.top};
     SetWindowPos(window(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     EnumChildWindows(window(), applyScaleTo, 0);
@@ -154,8 +158,10 @@ void NativeForm::SetBounds(const TBounds& bounds) {
 void NativeForm::Show(const TShowRequest& request) {
     if (request.First) {
         const TBounds frame = FrameBounds();
-        if (const std::optional<TPoint> at = form_.FirstPlace(frame.Width, frame.Height))
+        if (const std::optional<TPoint> at = form_.FirstPlace(frame.Width, frame.Height)) {
+            if (frameless_) place_ = POINT{at->X, at->Y};
             SetWindowPos(window(), nullptr, at->X, at->Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     if (request.StartRequest && startsMinimized()) {
         application_.startMinimized(window());
@@ -164,7 +170,13 @@ void NativeForm::Show(const TShowRequest& request) {
     ShowWindow(window(), SW_SHOW);
 }
 
+void NativeForm::keepPlace(const WINDOWPOS& moved) {
+    if (!place_ || (moved.flags & SWP_NOMOVE) || (moved.x == place_->x && moved.y == place_->y)) return;
+    SetWindowPos(window(), nullptr, place_->x, place_->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void NativeForm::SetBorderStyle(TBorderStyle style) {
+    frameless_ = style == TBorderStyle::bsNone;
     SetWindowLongPtrW(window(), GWL_STYLE, style == TBorderStyle::bsNone ? kFrameless : kFramed);
     SetWindowPos(window(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

@@ -7,6 +7,8 @@
 #include "ApplicationWindow.h"
 #include "NativeWindow.h"
 
+#include <optional>
+
 namespace vcl {
 class TForm;
 }
@@ -39,6 +41,11 @@ public:
     // Takes the outer rectangle Windows suggests for a new DPI, and lays out
     // the form's windows for it.
     void moveToDpi(const RECT& suggested);
+    // A frameless form, which the user cannot move, keeps the place it was
+    // given: under Wine a window manager's late report can reset the place
+    // Windows knows while the window stays where it is on the screen, and
+    // the pointer would then miss it.
+    void keepPlace(const WINDOWPOS& moved);
 
 private:
     // Sizes the outer frame so that the client area is the form's, in
@@ -50,6 +57,9 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     HWND modalOwner_ = nullptr;
+    bool frameless_ = false;
+    // Where a frameless form was put, once it has been.
+    std::optional<POINT> place_;
     HICON icons_[2] = {};
 };
 
