@@ -4,6 +4,7 @@
 #include "Find.h"
 #include "Makers.h"
 #include "SectionTable.h"
+#include "vcl/Application.h"
 #include "vcl/FormDescription.h"
 
 TMainbox* Mainbox = nullptr;
@@ -61,11 +62,14 @@ void TMainbox::FormClose(vcl::TObject*, vcl::TCloseAction&) {
 }
 
 void TMainbox::FormKeyDown(vcl::TObject*, vcl::TKey& Key, vcl::TShiftState Shift) {
-    if (Key == vcl::TKey::F && Shift == vcl::ssCtrl) {
+    const bool find = Key == vcl::TKey::F && Shift == vcl::ssCtrl;
+    const bool findNext = Key == vcl::TKey::F3 && Shift == vcl::ssNone;
+    if (!find && !findNext) return;
+    Key = vcl::TKey::None;
+    // Made when first needed, so that the start waits for no window of it.
+    if (!Findbox) vcl::Application->CreateForm(Findbox);
+    if (find)
         Findbox->Show();
-        Key = vcl::TKey::None;
-    } else if (Key == vcl::TKey::F3 && Shift == vcl::ssNone) {
+    else
         Findbox->ShowNextMatch();
-        Key = vcl::TKey::None;
-    }
 }

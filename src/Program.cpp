@@ -1,7 +1,6 @@
 #include "Program.h"
 
 #include "About.h"
-#include "Find.h"
 #include "Main.h"
 #include "vcl/Application.h"
 
@@ -9,6 +8,5 @@ int RunDictionary(vcl::TApplication& application) {
     application.SetTitle("Kvarzel Slang Dictionary");
     application.CreateForm(Mainbox);
     application.CreateForm(Aboutbox);
-    application.CreateForm(Findbox);
     return application.Run();
 }

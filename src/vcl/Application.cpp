@@ -66,7 +66,9 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 int TApplication::Run() {
     if (!startFailed_) {
         if (TForm* main = MainForm(); main && !main->Visible()) main->Show();
+        running_ = true;
         widgetSet_->Run();
+        running_ = false;
     }
     destroyForms();
     return startFailed_ ? 1 : 0;

@@ -29,17 +29,22 @@ public:
     void SetTitle(std::string_view title);
 
     // Creates a form; the first one created is the main form. A form whose
-    // description makes it visible is shown once it is built. A form that
-    // cannot be built goes to the failure report; then no other form is
-    // created and Run ends at once.
+    // description makes it visible is shown once it is built. Before Run, a
+    // form that cannot be built goes to the failure report; then no other
+    // form is created and Run ends at once. While Run runs (a form made when
+    // first needed), the failure goes to the handler that asked for the form,
+    // and the program goes on.
     template <class Form>
     void CreateForm(Form*& reference) {
-        if (!startFailed_)
-            startFailed_ = !reportFailures([&] {
-                auto form = std::make_unique<Form>();
-                reference = form.get();
-                adopt(std::move(form));
-            });
+        const auto create = [&] {
+            auto form = std::make_unique<Form>();
+            reference = form.get();
+            adopt(std::move(form));
+        };
+        if (running_)
+            create();
+        else if (!startFailed_)
+            startFailed_ = !reportFailures(create);
     }
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
@@ -66,6 +71,7 @@ private:
     AnsiString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool startFailed_ = false;
+    bool running_ = false;
 };
 
 extern TApplication* Application;

@@ -115,7 +115,11 @@ public:
                                                        vcl::TNativeWindow&) override;
 
     void SetApplicationTitle(std::string_view) override {}
-    void Run() override { journal.add("run"); }
+    // The application's loop runs `duringRun`.
+    void Run() override {
+        journal.add("run");
+        if (duringRun) duringRun();
+    }
     void Quit() override { journal.add("quit"); }
     // Counted, not journaled: it comes from other threads.
     void WakeMainThread() override { ++wakes; }
@@ -132,6 +136,7 @@ public:
     Journal journal;
     vcl::TBounds screen{0, 0, 1024, 768};
     std::function<void()> duringModalLoop;
+    std::function<void()> duringRun;
     std::atomic<int> wakes = 0;
 };
 

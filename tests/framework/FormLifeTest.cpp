@@ -218,4 +218,21 @@ TEST(StartFailureTest, AFormThatCannotBeBuiltIsReportedAndTheApplicationEndsWith
     EXPECT_EQ(journal.starting("run"), std::vector<std::string>{});
 }
 
+TEST(StartFailureTest, AFormFirstNeededWhileTheProgramRunsThatCannotBeBuiltIsReportedAndTheProgramGoesOn) {
+    vcl::TApplication application{std::make_unique<fake::WidgetSet>()};
+    application.SetTitle("Title");
+    auto& widgetSet = static_cast<fake::WidgetSet&>(application.WidgetSet());
+    MainForm* main = nullptr;
+    application.CreateForm(main);
+    FormThatCannotBeBuilt* broken = nullptr;
+    widgetSet.duringRun = [&] {
+        main->OnClose = [&](vcl::TObject*, TCloseAction&) { application.CreateForm(broken); };
+        main->CloseRequested();
+    };
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_EQ(widgetSet.journal.starting("message"),
+              std::vector<std::string>{"message Title: CreateWindowExW failed: Not enough memory."});
+}
+
 }  // namespace

@@ -87,6 +87,8 @@ NativeForm::NativeForm(TForm& form, std::string_view name)
 // Linux desktops give a process no start request: a window is shown normally.
 void NativeForm::Show(const TShowRequest& request) { typed().showWindow(request.First); }
 
+void NativeForm::SetBounds(const TBounds& bounds) { typed().resize(bounds.Width, bounds.Height); }
+
 void NativeForm::SetText(std::string_view text) { typed().setWindowTitle(toQString(text)); }
 
 void NativeForm::SetBorderStyle(TBorderStyle style) {

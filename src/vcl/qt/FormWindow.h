@@ -51,6 +51,9 @@ public:
     NativeForm(TForm& form, std::string_view name);
 
     void Show(const TShowRequest& request) override;
+    // A form's bounds are its client area's size; where the window stands is
+    // the window manager's and the first placement's business, as on Windows.
+    void SetBounds(const TBounds& bounds) override;
     void SetText(std::string_view text) override;
     void SetBorderStyle(TBorderStyle style) override;
     void SetFixedSize(int width, int height) override;
