@@ -217,6 +217,43 @@ def main_frame(checks, program):
     return expect_window(checks, program, "frame", e2e.MAIN_TITLE)
 
 
+# The find window -----------------------------------------------------------
+
+
+class AccessibleDictionary(e2e.Dictionary):
+    """The program with its find window and text box read through AT-SPI.
+    Qt 6.4 tells no place of the plain-text box's characters (its offset at a
+    point is always -1, its character extents lie a line or more off), so the
+    text box's top line is not read here: its selection is."""
+
+    def text_box(self):
+        frame = session.window(session.application(self.process.pid), self.main.title())
+        return with_role(frame, "text")[0]
+
+    def text_box_selection(self, _expected):
+        text = self.text_box().queryText()
+        if text.getNSelections() != 1:
+            return None
+        start, end = text.getSelection(0)
+        return text.getText(start, end)
+
+    def check_find_window(self, checks):
+        dialog = expect_window(checks, self, "dialog", e2e.FIND_TITLE)
+        print_tree("find window", dialog)
+        field = expect_one(checks, with_role(dialog, "text"), "the field")
+        if field is not None:
+            checks.expect_equal((field.name, text_of(field)), (e2e.FIND_FIELD_NAME, e2e.FIND_WORD),
+                                "the field's name and text")
+            checks.expect(has_state(field, "focused"), "the field has the keyboard focus")
+        found = expect_one(checks, with_role(dialog, "list"), "the list of matches")
+        if found is not None:
+            checks.expect_equal(found.name, e2e.FIND_LIST_NAME, "the list's name")
+            checks.expect_equal([row.name for row in found], e2e.FIND_ROWS, "the list's rows")
+        status = expect_one(checks, with_role(dialog, "status bar"), "the line under the list")
+        if status is not None:
+            checks.expect_equal(text_of(status), e2e.FIND_STATUS, "the line under the list counts the matches")
+
+
 # The screen reader ----------------------------------------------------------
 
 # Makes Orca's debug file line-buffered, so that what it says can be read at once.
@@ -438,7 +475,28 @@ def scenario_screen_reader(checks, display, program, _reference):
     expect_said(DEFAULT_STATUS[1], "the speak status bar command", command, command)
 
 
+def scenario_screen_reader_find(checks, display, program, _reference):
+    speech = session.speech
+    program.wait_for_main_window()
+    checks.expect_soon("Orca says the window's name when it opens", lambda: speech.said(e2e.MAIN_TITLE))
+
+    def expect_said(texts, what, act):
+        speech.mark()
+        act()
+        for text in texts:
+            checks.expect_soon(f"{what}: Orca says {text!r}", lambda: speech.said(text),
+                               lambda: f"(it said {speech.utterances()})")
+        print(f"said  {speech.utterances()}")
+
+    expect_said([e2e.FIND_TITLE, e2e.FIND_FIELD_NAME], "Ctrl+F", lambda: display.key("ctrl+f"))
+    expect_said(list(e2e.FIND_WORD), f"typing {e2e.FIND_WORD!r}", lambda: display.type(e2e.FIND_WORD))
+    display.key("Escape")
+    wait_for("the find window to close", lambda: not display.windows_titled(e2e.FIND_TITLE))
+
+
 SCENARIOS = {
+    "accessibility-find": e2e.scenario_find,
+    "screen-reader-find": scenario_screen_reader_find,
     "accessibility-main-window": scenario_main_window,
     "accessibility-warning-state": scenario_warning_state,
     "accessibility-status-events": scenario_status_events,
@@ -452,7 +510,7 @@ def main(arguments):
     if arguments is None:
         return 2
     scenario, executable, section_dir = arguments
-    tools = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher"] + (["orca", "pgrep"] if scenario == "screen-reader"
+    tools = ["dbus-daemon", "/usr/libexec/at-spi-bus-launcher"] + (["orca", "pgrep"] if scenario.startswith("screen-reader")
                                                                    else [])
     missing = [tool for tool in tools if shutil.which(tool) is None]
     # Only looked for here: the client library reads the bus addresses when imported.
@@ -461,12 +519,13 @@ def main(arguments):
     if missing:
         print(f"FAIL  missing: {', '.join(missing)} (run tools/install-dependencies.sh)")
         return 1
-    if scenario == "screen-reader":
+    if scenario.startswith("screen-reader"):
         def prepare(display):
             session.speech = start_screen_reader(display)
     else:
         prepare = session.start
-    return e2e.run(scenario, executable, section_dir, None, scenarios=SCENARIOS, prepare=prepare)
+    return e2e.run(scenario, executable, section_dir, None, scenarios=SCENARIOS, prepare=prepare,
+                   program_class=AccessibleDictionary)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ Every check prints one line; a failed one starts with "FAIL". The scratch
 folder, with the program's output and a screenshot, is kept when one fails.
 """
 
+import collections
 import contextlib
 import ctypes
 import os
@@ -27,8 +28,10 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 APPLICATION_TITLE = "Kvarzel Slang Dictionary"
 MAIN_TITLE = "Kvarzel Slang Dictionary aka проект Зенобар v1.0"
 ABOUT_TITLE = "Проект Зенобар - О программе..."
+FIND_TITLE = "Поиск"
 MAIN_CLIENT_SIZE = (592, 485)
 ABOUT_CLIENT_SIZE = (569, 341)
+FIND_CLIENT_SIZE = (320, 372)
 
 # Places on the main window, in client coordinates: (left, top, width, height).
 TITLE_LABEL = (8, 8, 577, 49)
@@ -290,6 +293,18 @@ class Display(Processes):
     def key(self, *keys):
         self.x(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
+    def type(self, text):
+        """Types Russian text through the keyboard in the Russian layout, set
+        for the time. In another layout xdotool maps a spare key code to each
+        letter in turn, or switches layout groups for each, faster than a
+        program reads the changes, and letters get lost or come out Latin."""
+        layout = re.search(r"^layout:\s*(\S+)", self.x(["setxkbmap", "-query"]), re.MULTILINE)
+        self.x(["setxkbmap", "-layout", "ru"], check=True)
+        try:
+            self.x(["xdotool", "type", "--clearmodifiers", "--delay", "50", text], check=True)
+        finally:
+            self.x(["setxkbmap", "-layout", layout[1] if layout else "us"], check=True)
+
     def screenshot(self):
         try:
             result = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
@@ -348,6 +363,8 @@ class Dictionary:
     top_level_titles = [MAIN_TITLE]
     # Whether text_box_state() tells the text box's visibility and place.
     reads_text_box = False
+    # Whether text_box_top_line() tells the text box's first visible line.
+    reads_top_line = False
     # Screen pixels to a logical pixel.
     scale = 1
     # Where the background picture shows, and goes when the program closes.
@@ -409,6 +426,24 @@ class Dictionary:
         """What the text box holds, copied out through the clipboard."""
         self.main.click(TEXT_BOX)
         self.display.key("ctrl+Home", "ctrl+shift+End", "ctrl+c")
+        return self.copied(expected)
+
+    def text_box_selection(self, expected):
+        """The text box's selection, copied out through the clipboard while
+        the text box has the keyboard focus."""
+        self.display.key("ctrl+c")
+        return self.copied(expected)
+
+    def active(self, window):
+        """Whether the window has the keyboard focus."""
+        return self.display.active_window() == window.id
+
+    def check_find_window(self, checks):
+        """Checks the find window's texts after the first find, where the
+        platform reads them; X tells only its title."""
+
+    def copied(self, expected):
+        """The clipboard's text, once it is the expected one or a moment has passed."""
         with contextlib.suppress(Failure):
             wait_for("the clipboard to hold the text", lambda: self.display.clipboard() == expected, deadline=5)
         return self.display.clipboard()
@@ -463,6 +498,24 @@ class Checks:
 
 def section_title(letter):
     return f'{APPLICATION_TITLE} - Буква "{letter}"'
+
+
+# The find window's field and list, by their accessible names.
+FIND_FIELD_NAME = "Слово"
+FIND_LIST_NAME = "Найденные статьи"
+# The word the find scenarios look for in the bundled dictionary; the line
+# under the list then, and the list's rows in their order: headwords that
+# begin with it, that hold it, then explanations that hold it.
+FIND_WORD = "глюк"
+FIND_STATUS = "Найдено совпадений: 4"
+FIND_ROWS = ["Глюк — Г", "Аутглюк — А", "Глючный — Г", "Перегрузиться — П"]
+# The first two matches, which Enter and then F3 show: headword, section's
+# caption, section file.
+Found = collections.namedtuple("Found", "headword title file_name")
+FOUND_ENTRIES = [
+    Found("Глюк", section_title("Г"), "00100.Z"),
+    Found("Аутглюк", section_title("А"), "00001.Z"),
+]
 
 
 def cannot_open_text(file_name):
@@ -739,11 +792,80 @@ def scenario_terminate(checks, display, program, _reference):
         checks.expect_equal(status, 0, "SIGTERM ends the program with status 0 (a negative status is a signal)")
 
 
+def entry_line(working_directory, file_name, headword):
+    """The text box's line, counted from 0, where the entry of headword begins."""
+    lines = section_text(working_directory, file_name).split("\n")
+    return next(number for number, line in enumerate(lines) if line.startswith(headword + " "))
+
+
+def open_find_window(checks, display, program):
+    """Ctrl+F in the main window: the find window, with the keyboard focus."""
+    display.key("ctrl+f")
+    shown = wait_for(f"Ctrl+F to show the window {FIND_TITLE!r}", lambda: display.windows_titled(FIND_TITLE))
+    finder = Window(display, shown[0], program.scale)
+    checks.expect_equal(display.client_geometry(finder.id)[2:],
+                        tuple(value * program.scale for value in FIND_CLIENT_SIZE), "the find window's size")
+    checks.expect_soon("the find window has the keyboard focus", lambda: program.active(finder),
+                       lambda: f"(the active window is {display.active_window()}, the find window {finder.id})")
+    return finder
+
+
+def find_first_match(checks, display, program):
+    """Ctrl+F, the word typed, Enter: the first match's section shows and the
+    find window stays, with the focus. Returns the find window."""
+    finder = open_find_window(checks, display, program)
+    display.type(FIND_WORD)
+    display.key("Return")
+    expect_title(checks, program.main, FOUND_ENTRIES[0].title, f"{FIND_WORD!r} typed in the find window and Enter")
+    checks.expect_equal(display.windows_titled(FIND_TITLE), [finder.id], "the find window stays open after Enter")
+    checks.expect(program.active(finder), "the find window keeps the keyboard focus after Enter")
+    program.check_find_window(checks)
+    return finder
+
+
+def expect_entry_shown(checks, program, found, what, at_top=True):
+    """The entry's headword is selected in the text box, which has the focus,
+    and, with at_top, its first line is the box's top line where the platform
+    reads it."""
+    checks.expect_equal(program.text_box_selection(found.headword), found.headword,
+                        f"after {what} the text box's selection is the headword")
+    if at_top and program.reads_top_line:
+        line = entry_line(program.working_directory, found.file_name, found.headword)
+        checks.expect_soon(f"after {what} the entry's first line ({line}) is the text box's top line",
+                           lambda: program.text_box_top_line() == line,
+                           lambda: f"(the top line is {program.text_box_top_line()})")
+
+
+def scenario_find(checks, display, program, _reference):
+    main = program.wait_for_main_window()
+    find_first_match(checks, display, program)
+    display.key("Escape")
+    checks.expect_soon("Esc closes the find window", lambda: not display.windows_titled(FIND_TITLE))
+    checks.expect_soon("the main window has the keyboard focus again", lambda: program.active(main))
+    expect_entry_shown(checks, program, FOUND_ENTRIES[0], "Enter in the find window")
+
+    display.key("F3")
+    expect_title(checks, main, FOUND_ENTRIES[1].title, "F3 in the main window")
+    # This entry lies in the last screenful of its section, which a Windows
+    # text box cannot scroll past: it shows, but not always at the top.
+    expect_entry_shown(checks, program, FOUND_ENTRIES[1], "F3", at_top=False)
+    checks.expect_equal(display.windows_titled(FIND_TITLE), [], "F3 leaves the find window closed")
+
+    # Closing the main window while the find window is open closes both.
+    finder = open_find_window(checks, display, program)
+    main.click(CLOSE_BUTTON)
+    about = check_about_box(checks, display, program, main, "the close button with the find window open")
+    checks.expect(finder.id not in display.client_windows(), "the find window is gone once the About box shows")
+    about.click(ABOUT_CLOSE_BUTTON)
+    check_exit(checks, program, "the About box's close button")
+
+
 SCENARIOS = {
     "browse-and-close-by-button": scenario_browse_and_close_by_button,
     "missing-file-and-window-manager-close": scenario_missing_file_and_window_manager_close,
     "warning-state": scenario_warning_state,
     "terminate": scenario_terminate,
+    "find": scenario_find,
 }
 
 
@@ -791,16 +913,16 @@ def run_in_scratch(scenario, prefix, section_dir, start, steps, logs):
     return 0
 
 
-def run(scenario, executable, section_dir, reference, scenarios=SCENARIOS, prepare=None):
-    """Runs one scenario of scenarios; prepare(display), when given, runs once
-    the X server is up and before the program starts."""
-    if missing_tools(["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xclip", "import"]):
+def run(scenario, executable, section_dir, reference, scenarios=SCENARIOS, prepare=None, program_class=Dictionary):
+    """Runs one scenario of scenarios on a program_class; prepare(display),
+    when given, runs once the X server is up and before the program starts."""
+    if missing_tools(["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xclip", "import", "setxkbmap"]):
         return 1
 
     def steps(checks, display, working_directory):
         if prepare is not None:
             prepare(display)
-        program = Dictionary(display, os.path.abspath(executable), working_directory)
+        program = program_class(display, os.path.abspath(executable), working_directory)
         scenarios[scenario](checks, display, program, reference)
 
     return run_in_scratch(scenario, "dictionary-e2e", section_dir, Display, steps, "program output in dictionary.log")

@@ -44,8 +44,15 @@ BACKGROUND_BAND = (0, 64, 16, 360)
 CLOSE_BOX_FROM_RIGHT = 11
 # The status line in accessible-tree's print of the main window.
 STATUS_BAR = re.compile(r' status bar\(0x17\) name="(?P<name>[^"]*)" value="(?P<value>[^"]*)"')
+# Any object in accessible-tree's print: role, name and value.
+ACCESSIBLE_OBJECT = re.compile(r'^\s*(?:#\d+ )?(?P<role>[^(]+)\(0x[0-9a-f]+\)(?: name="(?P<name>[^"]*)")?'
+                               r'(?: value="(?P<value>[^"]*)")?')
 # The programs that read the program under test from outside.
 Clients = collections.namedtuple("Clients", "probe accessible_tree")
+# The main window's text box as window-probe reads it: whether it is shown,
+# its place in client coordinates, its text, its first visible line and its
+# selected text.
+TextBox = collections.namedtuple("TextBox", "shown place text top_line selection")
 # Processes of the program that outlive what a scenario started (`start`
 # hands the program to a process of its own) are found by their windows.
 OWN_TITLE_PREFIXES = (APPLICATION_TITLE, ABOUT_TITLE)
@@ -104,6 +111,7 @@ class WindowsDictionary(e2e.Dictionary):
     # The application's own window, 1x1 and never seen, carries the taskbar entry.
     top_level_titles = [APPLICATION_TITLE, MAIN_TITLE]
     reads_text_box = True
+    reads_top_line = True
 
     def __init__(self, display, wine, executable, clients, working_directory, scale=1, minimised=False):
         self.wine, self.clients, self.scale, self.minimised = wine, clients, scale, minimised
@@ -151,19 +159,61 @@ class WindowsDictionary(e2e.Dictionary):
                 return found["value"], found["name"]
         return None
 
+    def active(self, window):
+        """Whether an object of the window has the keyboard focus, as a screen
+        reader learns it: under Wine the window manager's active window stays
+        the owner while its owned find window has the focus."""
+        status, output = self.client("accessible_tree", self.display.title(window.id) or "")
+        return status == 0 and "[focused" in output.decode("utf-8")
+
+    def check_find_window(self, checks):
+        status, output = self.client("accessible_tree", e2e.FIND_TITLE)
+        lines = output.decode("utf-8").splitlines()
+        for line in lines:
+            print(f"tree  {line}")
+        if not checks.expect_equal(status, 0, "accessible-tree reads the find window"):
+            return
+        objects = [found.group("role", "name", "value") for found in map(ACCESSIBLE_OBJECT.search, lines) if found]
+        checks.expect_equal([value for _role, name, value in objects if name == e2e.FIND_FIELD_NAME], [e2e.FIND_WORD],
+                            f"one object is named {e2e.FIND_FIELD_NAME!r}, the field, and holds the word typed")
+        checks.expect_equal([name for _role, name, _value in objects if name == e2e.FIND_LIST_NAME],
+                            [e2e.FIND_LIST_NAME], f"one object is named {e2e.FIND_LIST_NAME!r}, the list")
+        # Wine's object for a list box lists no rows: window-probe reads them.
+        status, rows = self.probe(e2e.FIND_TITLE, "list-box")
+        checks.expect_equal(rows.decode("utf-8").splitlines() if status == 0 else None, e2e.FIND_ROWS,
+                            "the list's rows")
+        checks.expect_equal([value for role, _name, value in objects if role == "status bar"], [e2e.FIND_STATUS],
+                            "the line under the list, a status bar, counts the matches")
+
     def text_box(self):
-        """(shown, place in client coordinates, text) of the main window's
-        text box, or None while the window is not found."""
+        """The main window's text box (a TextBox), or None while the window
+        is not found."""
         status, output = self.probe(self.main.title() or "", "text-box")
         if status != 0:
             return None
         header, _, text = output.partition(b"\n")
-        state, *place = header.decode().split()
-        return state == "shown", logical((int(number) for number in place), self.scale), text.decode("utf-8")
+        state, *numbers = header.decode().split()
+        place, (top_line, selection_start, selection_end) = numbers[:4], (int(number) for number in numbers[4:])
+        text = text.decode("utf-8")
+        return TextBox(state == "shown", logical((int(number) for number in place), self.scale), text, top_line,
+                       text[selection_start:selection_end])
 
     def text_box_state(self):
         box = self.text_box()
-        return box[:2] if box else None
+        return (box.shown, box.place) if box else None
+
+    def text_box_top_line(self):
+        box = self.text_box()
+        return box.top_line if box else None
+
+    def text_box_selection(self, expected):
+        def selection():
+            box = self.text_box()
+            return box.selection if box else ""
+
+        with contextlib.suppress(Failure):
+            wait_for("the text box's selection", lambda: selection() == expected, deadline=5)
+        return selection()
 
     def expected_text(self, file_name):
         # The section files have CR LF line ends, which the text box keeps.
@@ -173,7 +223,7 @@ class WindowsDictionary(e2e.Dictionary):
     def text_box_text(self, expected):
         def text():
             box = self.text_box()
-            return box[2] if box else ""
+            return box.text if box else ""
 
         with contextlib.suppress(Failure):
             wait_for("the text box to hold the text", lambda: text() == expected, deadline=5)
@@ -425,6 +475,7 @@ SCENARIOS = {
     "minimised-start": Scenario(scenario_minimised_start, minimised=True),
     "session-end": Scenario(scenario_session_end),
     "192-dpi": Scenario(scenario_double_density, dpi=192),
+    "find": Scenario(e2e.scenario_find),
 }
 
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -449,7 +500,7 @@ def logical_dpi(display, wine, dpi):
 
 
 def run(scenario, wine, executable, probe, accessible_tree, section_dir):
-    if e2e.missing_tools(["xdotool", "xprop", "xwininfo", "import", "convert"]):
+    if e2e.missing_tools(["xdotool", "xprop", "xwininfo", "import", "convert", "setxkbmap"]):
         return 1
     chosen = SCENARIOS[scenario]
 

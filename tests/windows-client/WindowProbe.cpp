@@ -3,10 +3,13 @@
 // place and visibility, a message box's texts) and the close requests that
 // only another program sends. Titles are matched exactly; output is UTF-8.
 //
-//   window-probe TITLE text-box      "shown|hidden LEFT TOP WIDTH HEIGHT", a line
-//                                    end, then the text of the window's EDIT;
-//                                    its place in the window's client
-//                                    coordinates, in device pixels
+//   window-probe TITLE text-box      "shown|hidden LEFT TOP WIDTH HEIGHT TOPLINE
+//                                    SELSTART SELEND", a line end, then the
+//                                    text of the window's EDIT: its place in
+//                                    the window's client coordinates, in
+//                                    device pixels, its first visible line
+//                                    and its selection, in characters
+//   window-probe TITLE list-box      the rows of the window's LISTBOX, one a line
 //   window-probe TITLE message-box   one line per control of the dialog box
 //                                    titled TITLE: "text …" or "button …"
 //   window-probe TITLE post close     posts WM_CLOSE to the window
@@ -102,14 +105,47 @@ int printTextBox(HWND window) {
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
         std::wstring text;
-        if (!windowText(child, text)) return kNoAnswer;
+        DWORD_PTR topLine = 0;
+        DWORD selectionStart = 0, selectionEnd = 0;
+        if (!windowText(child, text) ||
+            !SendMessageTimeoutW(child, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds,
+                                 &topLine) ||
+            !SendMessageTimeoutW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                                 reinterpret_cast<LPARAM>(&selectionEnd), SMTO_ABORTIFHUNG, kAnswerMilliseconds,
+                                 nullptr))
+            return kNoAnswer;
         print(IsWindowVisible(child) ? L"shown " : L"hidden ");
         print(std::to_wstring(place.left) + L' ' + std::to_wstring(place.top) + L' ' +
-              std::to_wstring(place.right - place.left) + L' ' + std::to_wstring(place.bottom - place.top) + L'\n');
+              std::to_wstring(place.right - place.left) + L' ' + std::to_wstring(place.bottom - place.top) + L' ' +
+              std::to_wstring(topLine) + L' ' + std::to_wstring(selectionStart) + L' ' +
+              std::to_wstring(selectionEnd) + L'\n');
         print(text);
         return 0;
     }
     std::fputs("no text box\n", stderr);
+    return kNoWindow;
+}
+
+int printListBox(HWND window) {
+    for (HWND child : children(window)) {
+        if (className(child) != L"ListBox") continue;
+        DWORD_PTR count = 0;
+        if (!SendMessageTimeoutW(child, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &count))
+            return kNoAnswer;
+        for (WPARAM row = 0; row < count; ++row) {
+            DWORD_PTR length = 0;
+            if (!SendMessageTimeoutW(child, LB_GETTEXTLEN, row, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &length))
+                return kNoAnswer;
+            std::wstring text(length + 1, L'\0');
+            if (!SendMessageTimeoutW(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                                     kAnswerMilliseconds, &length))
+                return kNoAnswer;
+            text.resize(length);
+            print(text + L'\n');
+        }
+        return 0;
+    }
+    std::fputs("no list box\n", stderr);
     return kNoWindow;
 }
 
@@ -128,7 +164,7 @@ int printMessageBox(HWND box) {
 }
 
 int usage() {
-    std::fputs("usage: window-probe TITLE text-box | message-box | post close\n", stderr);
+    std::fputs("usage: window-probe TITLE text-box | list-box | message-box | post close\n", stderr);
     return kUsage;
 }
 
@@ -152,6 +188,7 @@ int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     const std::vector<std::wstring_view> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[1] == L"text-box") return withWindow(arguments[0], false, printTextBox);
+    if (arguments.size() == 2 && arguments[1] == L"list-box") return withWindow(arguments[0], false, printListBox);
     if (arguments.size() == 2 && arguments[1] == L"message-box")
         return withWindow(arguments[0], true, printMessageBox);
     if (arguments.size() == 3 && arguments[1] == L"post" && arguments[2] == L"close")
