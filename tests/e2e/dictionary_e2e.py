@@ -803,6 +803,9 @@ def open_find_window(checks, display, program):
     display.key("ctrl+f")
     shown = wait_for(f"Ctrl+F to show the window {FIND_TITLE!r}", lambda: display.windows_titled(FIND_TITLE))
     finder = Window(display, shown[0], program.scale)
+    owner = display.x(["xprop", "-id", str(finder.id), "WM_TRANSIENT_FOR"]).rpartition("# ")[2].strip()
+    checks.expect_equal(int(owner, 16) if owner.startswith("0x") else None, program.main.id,
+                        "the find window is owned by the main window (WM_TRANSIENT_FOR)")
     checks.expect_equal(display.client_geometry(finder.id)[2:],
                         tuple(value * program.scale for value in FIND_CLIENT_SIZE), "the find window's size")
     checks.expect_soon("the find window has the keyboard focus", lambda: program.active(finder),

@@ -129,7 +129,14 @@ void NativeForm::SetVisible(bool visible) {
 
 void NativeForm::Minimize() { typed().showMinimized(); }
 
-void NativeForm::SetOwner(TNativeForm* owner) { typed().setTransientFor(owner ? &widgetOf(*owner) : nullptr); }
+// Qt names an X11 window's owner (WM_TRANSIENT_FOR) only for dialog-like
+// kinds of window: an owned form with a frame is a dialog to the window manager.
+void NativeForm::SetOwner(TNativeForm* owner) {
+    FormWindow& window = typed();
+    if (!(window.windowFlags() & Qt::FramelessWindowHint))
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | (owner ? Qt::Dialog : Qt::Window));
+    window.setTransientFor(owner ? &widgetOf(*owner) : nullptr);
+}
 
 void NativeForm::BringToFront() {
     FormWindow& window = typed();
