@@ -238,7 +238,7 @@ class AccessibleDictionary(e2e.Dictionary):
         return text.getText(start, end)
 
     def check_find_window(self, checks):
-        dialog = expect_window(checks, self, "dialog", e2e.FIND_TITLE)
+        dialog = expect_window(checks, self, "frame", e2e.FIND_TITLE)
         print_tree("find window", dialog)
         field = expect_one(checks, with_role(dialog, "text"), "the field")
         if field is not None:
@@ -490,6 +490,11 @@ def scenario_screen_reader_find(checks, display, program, _reference):
 
     expect_said([e2e.FIND_TITLE, e2e.FIND_FIELD_NAME], "Ctrl+F", lambda: display.key("ctrl+f"))
     expect_said(list(e2e.FIND_WORD), f"typing {e2e.FIND_WORD!r}", lambda: display.type(e2e.FIND_WORD))
+    command = f"{ORCA_MODIFIER}+KP_Enter"
+    # Orca counts presses closer than its double-press time as one double press.
+    time.sleep(2 * ORCA_DOUBLE_PRESS_TIME)
+    expect_said([e2e.FIND_STATUS], "the speak status bar command in the find window",
+                lambda: display.key(command, command))
     display.key("Escape")
     wait_for("the find window to close", lambda: not display.windows_titled(e2e.FIND_TITLE))
 
