@@ -37,13 +37,16 @@ constexpr std::size_t kLetterG = 4;
 
 // Section Г: "глюк" begins two headwords, lies inside a third and in one
 // explanation; the entries start on lines 1, 3, 4 and 5, and more entries
-// follow, so that each can be scrolled to the top.
+// follow, so that each can be scrolled to the top. "Глюон" holds "глю" but
+// not "глюк", so that the count of four tells the whole word's matches from
+// those of the letters typed before it.
 constexpr std::string_view kSectionG =
     "\r\nГЛЮК ......... Ошибка в программе.\r\n"
     "    Вторая строка.\r\n"
     "Глюкавый ..... С ошибками.\r\n"
     "Аглюконт ..... Выдуманное слово.\r\n"
-    "Гама ......... Игра, в которой глюк на глюке.\r\n"_cp1251;
+    "Гама ......... Игра, в которой глюк на глюке.\r\n"
+    "Глюон ........ Частица.\r\n"_cp1251;
 
 std::string sectionG() {
     std::string text(kSectionG);
