@@ -369,6 +369,8 @@ class Dictionary:
     scale = 1
     # Where the background picture shows, and goes when the program closes.
     background_spots = BACKGROUND_SPOTS
+    # Pixels by which a window's frame may stand off where it was placed.
+    frame_tolerance = 0
 
     def __init__(self, display, executable, working_directory):
         self.display = display
@@ -552,8 +554,8 @@ def check_start_up(checks, display, program):
         return main
     screen_width, screen_height = display.size
     expected = (max(0, (screen_width - outer[2]) // 2), max(0, (screen_height - outer[3]) // 2))
-    checks.expect_equal(outer[:2], expected,
-                        f"main window frame ({outer[2]}x{outer[3]}) is centred on the screen, top-left")
+    expect_place(checks, program, outer[:2], expected,
+                 f"main window frame ({outer[2]}x{outer[3]}) is centred on the screen, top-left")
     shot = display.screenshot()
     dark_spots = [spot for spot in program.background_spots if main.pixel(shot, *spot) == BLACK]
     checks.expect_equal(dark_spots, [], "background picture shows where no control covers it")
@@ -631,6 +633,16 @@ def check_sections(checks, program):
                       f"{expected[:60]!r}")
 
 
+def expect_place(checks, program, place, expected, what):
+    """A window's place, within the program's tolerance for the window
+    manager's frame."""
+    tolerance = program.frame_tolerance
+    if tolerance == 0 or any(abs(a - b) > tolerance for a, b in zip(place, expected)):
+        checks.expect_equal(tuple(place), tuple(expected), what)
+    else:
+        checks.expect(True, what)
+
+
 def check_about_box(checks, display, program, main, close_action):
     about = program.wait_for_about_box()
     shot = display.screenshot()
@@ -643,9 +655,8 @@ def check_about_box(checks, display, program, main, close_action):
     checks.expect_equal(display.outer_geometry(about.id), client, "About box has no frame")
     outer = display.outer_geometry(main.id)
     expected = (outer[0] + (outer[2] - ABOUT_CLIENT_SIZE[0]) // 2, outer[1] + (outer[3] - ABOUT_CLIENT_SIZE[1]) // 2)
-    checks.expect_equal(client[:2], expected,
-                        f"About box is centred on the main window's frame ({outer[2]}x{outer[3]} at "
-                        f"{outer[0]},{outer[1]})")
+    expect_place(checks, program, client[:2], expected,
+                 f"About box is centred on the main window's frame ({outer[2]}x{outer[3]} at {outer[0]},{outer[1]})")
     checks.expect_equal([about.pixel(shot, 5, 5), about.pixel(shot, 563, 335)], [BLACK, BLACK], "About box is black")
     checks.expect_soon("About box has the keyboard focus", lambda: display.active_window() == about.id,
                        lambda: f"(the active window is {display.active_window()}, the About box {about.id})")

@@ -110,6 +110,10 @@ class WindowsDictionary(e2e.Dictionary):
 
     # The application's own window, 1x1 and never seen, carries the taskbar entry.
     top_level_titles = [APPLICATION_TITLE, MAIN_TITLE]
+    # The X window manager draws the frame: where its decorations differ
+    # from Wine's own measure of a frame, a window placed by Windows' measure
+    # stands a pixel off on the screen (seen on a fresh machine).
+    frame_tolerance = 1
     reads_text_box = True
     reads_top_line = True
 
