@@ -18,18 +18,6 @@ using vcl::operator""_cp1251;
 
 namespace {
 
-// Points the global Findbox at a find window for as long as it lives.
-class CurrentFindbox {
-public:
-    explicit CurrentFindbox(TFindbox& form) : previous_(std::exchange(Findbox, &form)) {}
-    ~CurrentFindbox() { Findbox = previous_; }
-    CurrentFindbox(const CurrentFindbox&) = delete;
-    CurrentFindbox& operator=(const CurrentFindbox&) = delete;
-
-private:
-    TFindbox* previous_;
-};
-
 constexpr std::string_view kEmptyTextStatus = "Введите слово: оно найдётся во всех разделах"_cp1251;
 constexpr std::size_t kLetterB = 2;
 constexpr std::size_t kLetterV = 3;
@@ -88,7 +76,7 @@ protected:
 
     ScratchWorkingDirectory directory;
     TFindbox findbox;
-    CurrentFindbox currentFindbox{findbox};
+    CurrentForm<TFindbox> currentFindbox{Findbox, findbox};
 };
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(SectionLoading, WhatTheTextBoxTakesFromAFile) {
     };
     for (const Case& c : cases) {
         TMainbox fresh;
-        const CurrentMainbox current(fresh);
+        const CurrentForm<TMainbox> current(Mainbox, fresh);
         ScratchWorkingDirectory::write("00001.Z", c.file);
         fresh.Button16->Click();
         EXPECT_EQ(fresh.Memo1->Lines.Text(), c.text) << c.what;

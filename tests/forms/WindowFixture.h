@@ -12,17 +12,20 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-// Points the global Mainbox at a window for as long as it lives, as the
-// application does for its main window, and then puts back the one before.
-class CurrentMainbox {
+// Points a form's global (Mainbox, Findbox) at a window for as long as it
+// lives, as the application does for the forms it creates, and then puts back
+// the one before.
+template <class Form>
+class CurrentForm {
 public:
-    explicit CurrentMainbox(TMainbox& form) : previous_(std::exchange(Mainbox, &form)) {}
-    ~CurrentMainbox() { Mainbox = previous_; }
-    CurrentMainbox(const CurrentMainbox&) = delete;
-    CurrentMainbox& operator=(const CurrentMainbox&) = delete;
+    CurrentForm(Form*& global, Form& form) : global_(global), previous_(std::exchange(global, &form)) {}
+    ~CurrentForm() { global_ = previous_; }
+    CurrentForm(const CurrentForm&) = delete;
+    CurrentForm& operator=(const CurrentForm&) = delete;
 
 private:
-    TMainbox* previous_;
+    Form*& global_;
+    Form* previous_;
 };
 
 class MainWindowTest : public testing::Test {
@@ -49,5 +52,5 @@ protected:
     }
 
     TMainbox form;
-    CurrentMainbox current{form};
+    CurrentForm<TMainbox> current{Mainbox, form};
 };
