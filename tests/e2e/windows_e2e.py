@@ -211,13 +211,7 @@ class WindowsDictionary(e2e.Dictionary):
         return box.top_line if box else None
 
     def text_box_selection(self, expected):
-        def selection():
-            box = self.text_box()
-            return box.selection if box else ""
-
-        with contextlib.suppress(Failure):
-            wait_for("the text box's selection", lambda: selection() == expected, deadline=5)
-        return selection()
+        return self.awaited_text_box("selection", expected, "the text box's selection")
 
     def expected_text(self, file_name):
         # The section files have CR LF line ends, which the text box keeps.
@@ -225,13 +219,17 @@ class WindowsDictionary(e2e.Dictionary):
             return file.read().decode("cp1251")
 
     def text_box_text(self, expected):
-        def text():
+        return self.awaited_text_box("text", expected, "the text box to hold the text")
+
+    def awaited_text_box(self, field, expected, what):
+        """The text box's FIELD once it is EXPECTED, or as it is after a while."""
+        def value():
             box = self.text_box()
-            return box.text if box else ""
+            return getattr(box, field) if box else ""
 
         with contextlib.suppress(Failure):
-            wait_for("the text box to hold the text", lambda: text() == expected, deadline=5)
-        return text()
+            wait_for(what, lambda: value() == expected, deadline=5)
+        return value()
 
     def message_box(self):
         """The texts and the buttons of the message box on the screen, or None."""
